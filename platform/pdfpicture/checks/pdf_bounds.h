@@ -38,6 +38,11 @@ constexpr std::int64_t kMaxPageImageSide = kMaxImageDimension - 1;
 constexpr std::int64_t kMaxPageImagePixels = std::int64_t(kMaxImagePixels);
 constexpr std::int64_t kMaxPageImagesPixels = 4 * kMaxPageImagePixels;
 
+// The deepest that a page's tiling patterns may paint with one another (see PatternNesting):
+// the renderer draws each level deeper on the stack, and a chain of a thousand ran the host out
+// of it; no real page nests patterns more than a few deep.
+constexpr int kMaxPatternNesting = 64;
+
 // The most a CFF or Type 1 program written anew from its outlines may take: its subroutines
 // flattened, a program of that size is no picture's font, and it gives way to the system's.
 constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;

@@ -1,6 +1,8 @@
 #include "pdf_content_walk.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include <qpdf/Pipeline.hh>
@@ -9,6 +11,8 @@
 
 #include <zkplatform/capped_sink.h>
 #include "pdf_bounds.h"
+#include "pdf_image_data.h"
+#include "pdf_pattern_nesting.h"
 #include "pdf_syntax.h"
 
 namespace zkplatform {
@@ -30,6 +34,9 @@ constexpr std::size_t kLongestName = 4096;
 // the data of a larger one could not lie within a page's content, and are read for their end as
 // those of a filtered image are.
 constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
+
+// The most of an inline JPEG's data looked through for its size.
+constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -58,6 +65,7 @@ public:
     if (mState == State::Word) next(' ');
     endInlineDictionary();
     mInlineData = false;
+    if (mState == State::InlineImage) endCodedInlineData();
     if (mState == State::Literal || mState == State::Hex || mState == State::Escape || mState == State::Octal ||
         mState == State::AfterCr)
       flushString();
@@ -97,6 +105,8 @@ private:
     if (mWord[0] == '/') {
       mLastName = mWordTooLong ? std::string() : pdfsyntax::decodedName(mWord);
       mHaveName = true;
+      if (mInlineDictionary && (mLastName == "/DCT" || mLastName == "/DCTDecode" || mLastName == "/JPX" || mLastName == "/JPXDecode"))
+        mInlineCoded = true;
       if (mInlineDictionary) {
         if (mInlineKey.empty()) {
           mInlineKey = mLastName;
@@ -135,10 +145,17 @@ private:
       endInlineDictionary();
       mInlineDictionary = true;
       mInlineWidth = mInlineHeight = mInlineBits = mInlineColours = 0;
-      mInlineFiltered = mInlineMask = false;
+      mInlineFiltered = mInlineMask = mInlineCoded = false;
+      mInlineFilters = 0;
+      mInlineHead.clear();
       mInlineKey.clear();
     } else if (op == "ID" && mInlineDictionary) {  // elsewhere an operator the renderer does not know
+      // A coded image is told once its data give its size; filtered, its data are read to their
+      // end as those of any filtered image are.
+      mInlineCoded = mInlineCoded && mInlineFiltered;
+      mInlineDictionary = !mInlineCoded;
       endInlineDictionary();
+      mInlineDictionary = false;
       mInlineData = true;
     } else if (op == "EI") {
       endInlineDictionary();
@@ -148,7 +165,10 @@ private:
   }
 
   void inlineName(std::string const& name) {
-    if (mInlineKey == "/F" || mInlineKey == "/Filter") mInlineFiltered = true;
+    if (mInlineKey == "/F" || mInlineKey == "/Filter") {
+      mInlineFiltered = true;
+      ++mInlineFilters;
+    }
     if (mInlineKey == "/CS" || mInlineKey == "/ColorSpace")
       mInlineColours = name == "/G" || name == "/DeviceGray" || name == "/I" || name == "/Indexed" ? 1
                        : name == "/RGB" || name == "/DeviceRGB"                                   ? 3
@@ -168,6 +188,22 @@ private:
     mInlineDictionary = false;
     for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight, true);
   }
+  // The data of an inline JPEG or JPEG 2000 image end: the image is as large as its dictionary
+  // or its data say, and past every bound where its data are filtered first or do not give
+  // their size within the bytes looked through (such an image lies within a page's content, so
+  // no real one needs more).
+  void endCodedInlineData() {
+    if (!mInlineCoded) return;
+    mInlineCoded = false;
+    ImageDataSize data = jpegDataSize(mInlineHead.data(), mInlineHead.size());
+    if (data.width <= 0) data = jpeg2000DataSize(mInlineHead.data(), mInlineHead.size());
+    double width = std::max(mInlineWidth, data.width), height = std::max(mInlineHeight, data.height);
+    if (mInlineFilters != 1 || data.width <= 0) width = height = std::numeric_limits<double>::infinity();
+    for (int i = 0, times = std::max(1, (data.components + 3) / 4); i < times; ++i)
+      for (ContentVisitor* v : mVisitors) v->image(width, height, true);
+    mInlineHead.clear();
+  }
+
   // The bytes of an inline image's data the renderer reads before it looks for EI, where they
   // can be told from the dictionary (no filter, a colour space of its own), else 0.
   std::uint64_t inlineDataBytes() const {
@@ -238,8 +274,10 @@ private:
         // delimiter.
         if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
           mState = State::Normal;
+          endCodedInlineData();
           break;
         }
+        if (mInlineCoded && mInlineHead.size() < kMostInlineHeadBytes) mInlineHead.push_back(c);
         mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
         return;
       case State::InlineData:
@@ -311,14 +349,25 @@ private:
   double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;
   int mInlineColours = 0;
   bool mInlineFiltered = false, mInlineMask = false;
+  bool mInlineCoded = false;  // a JPEG or JPEG 2000 decoder named
+  int mInlineFilters = 0;
+  std::vector<unsigned char> mInlineHead;
   std::uint64_t mDataLeft = 0;
   unsigned char mRecent[3] = {};
 };
 
 ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes)
-    : mVisitors(std::move(visitors)), mScanner(new ContentScanner(mVisitors)), mMostBytes(mostBytes) {}
+    : mVisitors(std::move(visitors)),
+      mScanner(new ContentScanner(mVisitors)),
+      mNesting(new PatternNesting),
+      mMostBytes(mostBytes) {
+  mVisitors.push_back(mNesting);
+}
 
-ContentWalk::~ContentWalk() { delete mScanner; }
+ContentWalk::~ContentWalk() {
+  delete mScanner;
+  delete mNesting;
+}
 
 bool ContentWalk::within() const { return mTotal <= mMostBytes; }
 
@@ -355,6 +404,14 @@ void ContentWalk::queueContent(QPDFObjectHandle stream) {
   mStreams.push_back(stream);
 }
 
+// A dictionary of resources to look through, which the node `from` draws with (none: the page).
+void ContentWalk::queueResources(QPDFObjectHandle resources, int from) {
+  int const node = mNesting->node(resources);
+  if (from < 0) mNesting->root(node);
+  mNesting->link(from, node);
+  mResources.emplace_back(resources, node);
+}
+
 bool ContentWalk::page(QPDFObjectHandle page) {
   QPDFObjectHandle contents = page.getKey("/Contents");
   std::vector<QPDFObjectHandle> parts;
@@ -374,36 +431,37 @@ bool ContentWalk::page(QPDFObjectHandle page) {
     }
   }
   // The page's resources may be inherited from the page tree.
-  mResources.push_back(QPDFPageObjectHelper(page).getAttribute("/Resources", false));
+  queueResources(QPDFPageObjectHelper(page).getAttribute("/Resources", false), -1);
   QPDFObjectHandle annotations = page.getKey("/Annots");
   if (annotations.isArray())
     for (QPDFObjectHandle annotation : annotations.aitems())
       if (annotation.isDictionary()) {
         appearances(annotation.getKey("/AP"));
         // A field's own resources, which its drawing may name.
-        mResources.push_back(annotation.getKey("/DR"));
+        queueResources(annotation.getKey("/DR"), -1);
       }
   // A form field without an appearance (or with one the form asks to be made anew) is drawn by
   // the renderer from its text, in a font of the form's default resources.
   if (QPDF* owner = page.getOwningQPDF()) {
     QPDFObjectHandle form = owner->getRoot().getKey("/AcroForm");
-    if (form.isDictionary()) mResources.push_back(form.getKey("/DR"));
+    if (form.isDictionary()) queueResources(form.getKey("/DR"), -1);
   }
   while ((!mStreams.empty() || !mResources.empty()) && within()) {
     if (!mStreams.empty()) {
       QPDFObjectHandle stream = mStreams.back();
       mStreams.pop_back();
       read(stream, false);
-      mResources.push_back(stream.getDict().getKey("/Resources"));
+      queueResources(stream.getDict().getKey("/Resources"), mNesting->node(stream));
       continue;
     }
-    QPDFObjectHandle dictionary = mResources.back();
+    QPDFObjectHandle dictionary = mResources.back().first;
+    int const node = mResources.back().second;
     mResources.pop_back();
-    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary);
+    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary, node);
   }
   mStreams.clear();
   mResources.clear();
-  return within();
+  return within() && mNesting->bounded();
 }
 
 // Normal, rollover and down: each a stream or a dictionary of them by state.
@@ -411,13 +469,19 @@ void ContentWalk::appearances(QPDFObjectHandle ap) {
   if (!ap.isDictionary()) return;
   for (char const* kind : {"/N", "/R", "/D"}) {
     QPDFObjectHandle appearance = ap.getKey(kind);
-    if (appearance.isStream()) queueContent(appearance);
+    std::vector<QPDFObjectHandle> drawn;
+    if (appearance.isStream()) drawn.push_back(appearance);
     if (appearance.isDictionary() && !appearance.isStream())
-      for (auto state : appearance.ditems()) queueContent(state.second);
+      for (auto state : appearance.ditems()) drawn.push_back(state.second);
+    for (QPDFObjectHandle stream : drawn) {
+      if (stream.isStream()) mNesting->root(mNesting->node(stream));
+      queueContent(stream);
+    }
   }
 }
 
-void ContentWalk::expand(QPDFObjectHandle resources) {
+void ContentWalk::expand(QPDFObjectHandle resources, int node) {
+  mExpanding = node;
   QPDFObjectHandle objects = resources.getKey("/XObject");
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
@@ -431,7 +495,10 @@ void ContentWalk::expand(QPDFObjectHandle resources) {
   QPDFObjectHandle patterns = resources.getKey("/Pattern");
   if (patterns.isDictionary())
     for (auto pattern : patterns.ditems()) {
-      if (pattern.second.isStream()) follow(Resource::Pattern, pattern.first, pattern.second);  // a tiling pattern
+      if (pattern.second.isStream()) {  // a tiling pattern
+        mNesting->tiling(mNesting->node(pattern.second));
+        follow(Resource::Pattern, pattern.first, pattern.second);
+      }
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
       if (own.isDictionary()) graphicsState(Resource::Pattern, pattern.first, own.getKey("/ExtGState"));  // a shading pattern's
     }
@@ -447,6 +514,7 @@ void ContentWalk::expand(QPDFObjectHandle resources) {
 void ContentWalk::follow(Resource kind, std::string const& name, QPDFObjectHandle stream) {
   if (!stream.isStream()) return;
   for (ContentVisitor* v : mVisitors) v->follows(kind, name, stream);
+  mNesting->link(mExpanding, mNesting->node(stream));
   queueContent(stream);
 }
 
@@ -461,31 +529,45 @@ void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObje
 }
 
 void ContentWalk::font(QPDFObjectHandle font) {
-  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3") || !firstTime(font)) return;
+  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3")) return;
+  int const node = mNesting->node(font);
+  mNesting->link(mExpanding, node);
+  if (!firstTime(font)) return;
+  // Fonts that share their glyph procedures (a dictionary of a hundred thousand, shared by a
+  // thousand fonts) have them read once.
   QPDFObjectHandle procedures = font.getKey("/CharProcs");
-  if (procedures.isDictionary())
+  int const glyphs = mNesting->node(procedures);
+  mNesting->link(node, glyphs);
+  if (procedures.isDictionary() && firstTime(procedures))
     for (auto glyph : procedures.ditems()) {
       if (!glyph.second.isStream()) continue;
+      mNesting->link(glyphs, mNesting->node(glyph.second));
       for (ContentVisitor* v : mVisitors) v->glyph(glyph.second);
       queueContent(glyph.second);
     }
-  mResources.push_back(font.getKey("/Resources"));
+  // The glyphs draw with the font's resources.
+  queueResources(font.getKey("/Resources"), node);
 }
 
+// An image with its soft mask and its mask, each as large as its dictionary or its data say,
+// whichever is larger: the renderer draws it at the one and decodes it at the other. Each four
+// components of the data's count as an image of their own.
 std::vector<std::pair<double, double>> imagePartSizes(QPDFObjectHandle image) {
   std::vector<std::pair<double, double>> sizes;
   if (!image.isStream()) return sizes;
   QPDFObjectHandle dictionary = image.getDict();
-  for (QPDFObjectHandle part : {dictionary, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
-    if (part.isStream()) part = part.getDict();
-    if (!part.isDictionary()) continue;
-    QPDFObjectHandle width = part.getKey("/Width"), height = part.getKey("/Height");
-    if (width.isNumber() && height.isNumber()) sizes.emplace_back(width.getNumericValue(), height.getNumericValue());
+  for (QPDFObjectHandle part : {image, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
+    QPDFObjectHandle own = part.isStream() ? part.getDict() : part;
+    if (!own.isDictionary()) continue;
+    QPDFObjectHandle width = own.getKey("/Width"), height = own.getKey("/Height");
+    if (!width.isNumber() || !height.isNumber()) continue;  // the renderer draws no such image
+    ImageDataSize const data = imageDataSize(part);
+    double const w = std::max(width.getNumericValue(), data.width), h = std::max(height.getNumericValue(), data.height);
+    for (int i = 0, times = std::max(1, (data.components + 3) / 4); i < times; ++i) sizes.emplace_back(w, h);
   }
   return sizes;
 }
 
-// An image with its soft mask and its mask.
 void ContentWalk::image(QPDFObjectHandle image) {
   if (!firstTime(image)) return;
   for (auto const& [width, height] : imagePartSizes(image))

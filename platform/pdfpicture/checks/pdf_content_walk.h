@@ -51,18 +51,21 @@ public:
   // stream was read before.
   virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
   // A glyph procedure of a Type 3 font the content can show, whether its resources name the
-  // font or a graphics state sets it, once each.
+  // font or a graphics state sets it, once for each dictionary of glyph procedures that holds it
+  // (fonts may share one).
   virtual void glyph(QPDFObjectHandle /*procedure*/) {}
 };
 
 // The sizes (width, height) of an image XObject, its soft mask and its mask, those that give
-// both as numbers: the renderer draws no other.
+// both as numbers (the renderer draws no other), each as large as its dictionary or its data
+// say, and once more for each four components of its data past the first four.
 std::vector<std::pair<double, double>> imagePartSizes(QPDFObjectHandle image);
 
 // The content of a stream, a byte at a time as it is decoded (it is never kept), told to the
 // visitors: its strings, the resources its operators name, the text it shows and its inline
 // images; past comments and the data of inline images.
 class ContentScanner;
+class PatternNesting;
 
 class ContentWalk {
 public:
@@ -73,8 +76,9 @@ public:
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes the walk's bound, past which nothing more is read. A part of the
-  // page's content counts as often as the page draws it.
+  // content read passes the walk's bound, past which nothing more is read, or where its tiling
+  // patterns draw one another deeper than the renderer can follow (see PatternNesting). A part
+  // of the page's content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);
 
   // Reads one content stream given as bytes, as a page's own (nothing it names is resolved).
@@ -82,9 +86,10 @@ public:
 
 private:
   void queueContent(QPDFObjectHandle stream);
+  void queueResources(QPDFObjectHandle resources, int from);
   bool firstTime(QPDFObjectHandle object);
   void read(QPDFObjectHandle stream, bool continues);
-  void expand(QPDFObjectHandle resources);
+  void expand(QPDFObjectHandle resources, int node);
   void follow(Resource kind, std::string const& name, QPDFObjectHandle stream);
   void graphicsState(Resource kind, std::string const& name, QPDFObjectHandle state);
   void font(QPDFObjectHandle font);
@@ -94,10 +99,12 @@ private:
 
   std::vector<ContentVisitor*> mVisitors;
   ContentScanner* mScanner;
+  PatternNesting* mNesting;
   std::set<QPDFObjGen> mSeen;
   std::map<QPDFObjGen, std::uint64_t> mPartSizes;
   std::vector<QPDFObjectHandle> mStreams;    // to read
-  std::vector<QPDFObjectHandle> mResources;  // to look through
+  std::vector<std::pair<QPDFObjectHandle, int>> mResources;  // to look through, with their nodes of mNesting
+  int mExpanding = -1;  // the node of the resources looked through
   std::uint64_t mMostBytes;
   std::uint64_t mTotal = 0;
 };

@@ -121,13 +121,17 @@ bool confineFiles() {
   if (DIR* root = ::opendir("/")) {
     while (dirent const* entry = ::readdir(root)) {
       std::string const name = entry->d_name;
-      if (name == "." || name == ".." || name == "proc") continue;
+      if (name == "." || name == ".." || name == "proc" || name == "dev") continue;
       ok = allowReading(ruleset, ("/" + name).c_str()) && ok;
     }
     ::closedir(root);
   } else {
     ok = false;
   }
+  // Of the devices only those that hold nothing of anyone's: a terminal read is what its user
+  // types, and a file of /dev/shm another process's memory.
+  for (char const* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom"})
+    ok = allowReading(ruleset, device) && ok;
   std::string const own = "/proc/" + std::to_string(::getpid());
   ok = ok && allowReading(ruleset, own.c_str());
   ok = ok && ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
@@ -140,7 +144,7 @@ constexpr int kAllowedCalls[] = {
     SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64), SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(close),
     SCMP_SYS(lseek), SCMP_SYS(fstat), SCMP_SYS(stat), SCMP_SYS(lstat), SCMP_SYS(newfstatat), SCMP_SYS(statx),
     SCMP_SYS(fstatfs), SCMP_SYS(statfs), SCMP_SYS(getdents64), SCMP_SYS(access), SCMP_SYS(faccessat),
-    SCMP_SYS(faccessat2), SCMP_SYS(readlink), SCMP_SYS(readlinkat), SCMP_SYS(getcwd), SCMP_SYS(fcntl),
+    SCMP_SYS(faccessat2), SCMP_SYS(readlink), SCMP_SYS(readlinkat), SCMP_SYS(getcwd),
     SCMP_SYS(dup), SCMP_SYS(dup2), SCMP_SYS(dup3), SCMP_SYS(pipe2), SCMP_SYS(eventfd2), SCMP_SYS(poll),
     SCMP_SYS(ppoll), SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(mprotect), SCMP_SYS(madvise),
     SCMP_SYS(brk), SCMP_SYS(futex), SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday),
@@ -166,6 +170,11 @@ bool filterCalls() {
   std::uint64_t const writing = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY);
   ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1, argument(2, SCMP_CMP_MASKED_EQ, writing, 0)) == 0 && ok;
   ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1, argument(1, SCMP_CMP_MASKED_EQ, writing, 0)) == 0 && ok;
+  // A descriptor's own flags only: an owner of its signals (F_SETOWN, F_SETSIG) would have the
+  // kernel signal another process of the user's, and a lock or a lease hold up another's use of
+  // the file.
+  for (int command : {F_DUPFD, F_DUPFD_CLOEXEC, F_GETFD, F_SETFD, F_GETFL, F_SETFL})
+    ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(fcntl), 1, argument(1, SCMP_CMP_EQ, std::uint64_t(command))) == 0 && ok;
   // Limits read, never set; signals to itself only (abort, the limits' own).
   ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, argument(0, SCMP_CMP_EQ, 0), argument(2, SCMP_CMP_EQ, 0)) == 0 && ok;
   pid_t const self = ::getpid();

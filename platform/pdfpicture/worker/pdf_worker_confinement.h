@@ -9,12 +9,14 @@
 //     confined by what follows);
 //   - no new privileges (PR_SET_NO_NEW_PRIVS) and not dumpable: no other process of the user can
 //     read its memory or its /proc files;
-//   - where the kernel has Landlock: files are read only, and /proc only for the worker itself,
-//     so that no other process's /proc files (the host's environment) can be read; nothing can
-//     be written, made, removed or renamed anywhere;
+//   - where the kernel has Landlock: files are read only, /proc only for the worker itself, so
+//     that no other process's /proc files (the host's environment) can be read, and of /dev only
+//     the devices that hold nothing (no terminal, whose reading is what its user types); nothing
+//     can be written, made, removed or renamed anywhere;
 //   - a system-call filter (libseccomp) that answers every call outside the list drawing needs
 //     with EPERM: no file opened for writing or created, no unlink or rename, no socket, no
-//     fork, clone or exec, no signal to another process, no ptrace, no limit raised.
+//     fork, clone or exec, no signal to another process (nor one the kernel sends for a
+//     descriptor's owner), no lock on a file, no ptrace, no limit raised.
 #pragma once
 
 namespace zkplatform {

@@ -21,7 +21,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -48,6 +50,17 @@ PopplerPage* pageOf(void* document) {
 // The most of a drawn page's glyph procedures that are decoded to be looked at: a cairo-written
 // glyph is a few hundred bytes of paths.
 constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
+
+// The most objects a drawn page may hold: cairo writes a few for each font, image, pattern and
+// group of the page. Each takes the readers some hundreds of bytes however small it is written,
+// so that an answer of four million empty objects (183 MB) took the host 4 GB and a minute.
+constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
+
+// The most glyph procedures looked at on a drawn page, each with the resources of the font that
+// draws it: some hundreds of fonts of cairo's 256 glyphs at most each. Fonts that share one
+// dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
+// the host for minutes).
+constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
 
 // Whether the glyph procedure `glyph` of a Type 3 font with resources `resources` draws only
 // what cairo writes there (paths, and images of its own resources or inline): a glyph that
@@ -113,13 +126,22 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageByt
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
     pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
-    if (!pageContentReadable(pdf, 1, ImagesCounted::EachDrawing)) return false;
-    std::uint64_t decoded = 0;
+    // Counted in the cross-reference table as read: an object is made only when looked at.
+    if (pdf.getXRefTable().size() > kMostDrawnObjects || !pageContentReadable(pdf, 1, ImagesCounted::EachDrawing)) return false;
+    std::uint64_t decoded = 0, procedures = 0;
+    // A dictionary of glyph procedures with a font's resources, each pair once where both are
+    // objects of their own (a font's resources in the font lie in no other).
+    std::set<std::pair<QPDFObjGen, QPDFObjGen>> fontsLookedAt;
     auto const fontIsSound = [&](QPDFObjectHandle font) {
-      QPDFObjectHandle procedures = font.getKey("/CharProcs");
-      if (!procedures.isDictionary()) return true;
-      for (auto& [name, glyph] : procedures.ditems()) {
+      QPDFObjectHandle glyphs = font.getKey("/CharProcs");
+      if (!glyphs.isDictionary()) return true;
+      QPDFObjectHandle resources = font.getKey("/Resources");
+      if (glyphs.isIndirect() && (resources.isIndirect() || !resources.isDictionary()) &&
+          !fontsLookedAt.emplace(glyphs.getObjGen(), resources.isIndirect() ? resources.getObjGen() : QPDFObjGen()).second)
+        return true;
+      for (auto& [name, glyph] : glyphs.ditems()) {
         if (!glyph.isStream()) continue;
+        if (++procedures > kMostGlyphProcedures) return false;
         CappedSink sink(kGlyphProceduresBytes - decoded, true);
         bool filtered = false;
         if (!pipeBounded(glyph, sink, qpdf_dl_generalized, &filtered) || !filtered) return false;

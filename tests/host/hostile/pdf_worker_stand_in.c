@@ -33,7 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-static char picture[(1 << 20) + 1];
+static char picture[(64 << 20) + 1];
 static char head[1025];
 
 static int says(char const* word) { return strstr(head, word) != NULL; }

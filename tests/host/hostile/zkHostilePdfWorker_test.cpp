@@ -890,3 +890,173 @@ TEST(PdfWorkerConfinement, AWorkerWaitingForItsPictureIsConfinedAlready)
     EXPECT_NE(status.find("NoNewPrivs:\t1"), std::string::npos) << status;
     EXPECT_NE(status.find("State:\tS"), std::string::npos) << "waiting for its input: " << status;
 }
+
+namespace zkPdfWorkerCases {
+
+// A page drawing one 8 x 8 grey image of the filter and the data given.
+std::string pageOfEncodedImage(char const* filter, std::string const& data)
+{
+    return pageOfImages({streamObject(std::string("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                                                  "/BitsPerComponent 8 /Filter ") + filter,
+                                      data)});
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers an image whose dictionary gives a few pixels where its data hold a
+// JPEG, or a JPEG 2000 image past the bounds of a page's: the renderer takes the size the
+// data give for what it decodes, so the host holds the image to that size and refuses it as a
+// damaged picture, in bounded time and memory, where the renderer took more than 6 GB for each.
+// The same images of a few pixels are drawn.
+TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
+{
+    struct Case {
+        char const* what;
+        std::string page;
+    } const cases[] = {
+        {"a progressive JPEG of 65,000 x 65,000 pixels", pageOfEncodedImage("/DCTDecode", progressiveJpeg(65000, 65000))},
+        {"a JPEG 2000 image of 60,000 x 60,000 pixels", pageOfEncodedImage("/JPXDecode", jpeg2000(60000, 60000))},
+        {"a deflated progressive JPEG of 65,000 x 65,000 pixels",
+         pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(65000, 65000)))},
+        {"a JPEG 2000 image of 60,000 x 60,000 pixels in a JP2 file",
+         pageOfEncodedImage("/JPXDecode", big32Bytes(12) + "jP  \x0d\x0a\x87\x0a" + big32Bytes(0) + "jp2c" + jpeg2000(60000, 60000))},
+        {"an inline progressive JPEG of 65,000 x 65,000 pixels",
+         pdfOf(onePage("<< >>", streamObject("", "q 200 0 0 100 0 0 cm BI /W 8 /H 8 /CS /G /BPC 8 /F /DCT ID\n" +
+                                                     progressiveJpeg(65000, 65000) + "\nEI Q")))},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    for (std::string const& page : {pageOfEncodedImage("/DCTDecode", progressiveJpeg(8, 8)),
+                                    pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(8, 8))),
+                                    pageOfEncodedImage("/JPXDecode", jpeg2000(8, 8))}) {
+        put("p.pdf", answering(page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+    }
+}
+
+namespace zkPdfWorkerCases {
+
+// A page that fills itself with the tiling pattern of object 5, whose cell paints with the
+// pattern of object 6 and so on for `patterns` patterns, the last of which fills its cell blue;
+// `cycle`: the last paints with the first again.
+std::string patternsInPatterns(int patterns, bool cycle = false)
+{
+    std::vector<std::string> objects = onePage("<< /Pattern << /P0 5 0 R >> >>", streamObject("", "/Pattern cs /P0 scn 0 0 200 100 re f"));
+    for (int i = 0; i < patterns; ++i) {
+        bool const last = i + 1 == patterns;
+        std::string const next = std::to_string(last ? 5 : 6 + i) + " 0 R";
+        bool const paints = !last || cycle;
+        objects.push_back(streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 200 100] /XStep 200 /YStep 100 "
+                                       "/Resources " + (paints ? "<< /Pattern << /P0 " + next + " >> >>" : std::string("<< >>")),
+                                       paints ? "/Pattern cs /P0 scn 0 0 200 100 re f" : "0 0 1 rg 0 0 200 100 re f"));
+    }
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers tiling patterns that paint with one another past what the renderer can
+// follow: it draws each cell one level deeper on the host's stack and bounds no such chain, so
+// that a chain of a thousand patterns (a quarter of a megabyte) ended the host. The host refuses
+// such a page as a damaged picture, and one of patterns that paint with each other; a chain of a
+// few is drawn.
+TEST_F(HostilePdfWorker, PatternsInPatternsPastWhatTheRendererFollowsAreRefused)
+{
+    struct Case {
+        char const* what;
+        std::string page;
+    } const cases[] = {
+        {"a chain of 1,000 patterns", patternsInPatterns(1000)},
+        {"two patterns that paint with each other", patternsInPatterns(2, true)},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    put("p.pdf", answering(patternsInPatterns(8)));
+    fs::remove(folder() / "out.png");
+    HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\n")),
+                              folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 1000u);
+}
+
+namespace zkPdfWorkerCases {
+
+// A page of `fonts` Type 3 fonts (objects 7 on) that share one dictionary of `glyphs` glyph
+// procedures (object 5), each of them the empty procedure of object 6.
+std::string fontsSharingGlyphs(int fonts, int glyphs)
+{
+    std::string procedures = "<<";
+    for (int i = 0; i < glyphs; ++i)
+        procedures += " /g" + std::to_string(i) + " 6 0 R";
+    std::vector<std::string> objects = onePage("<< >>", streamObject("", "0 0 1 rg 0 0 200 100 re f"));
+    objects.push_back(procedures + " >>");
+    objects.push_back(streamObject("", ""));
+    for (int i = 0; i < fonts; ++i)
+        objects.push_back("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0] /CharProcs 5 0 R "
+                          "/Resources << /ProcSet [/PDF] >> >>");
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers Type 3 fonts that share one dictionary of glyph procedures: each font
+// names them all again, and the host looked at each glyph once for each font (a thousand fonts
+// sharing 40,000 glyphs, 700 kB, held it past four minutes). The host looks at each at most as
+// often as a page of real fonts has glyphs, and refuses such a page as a damaged picture within
+// seconds; fonts that share a few glyphs are drawn.
+TEST_F(HostilePdfWorker, FontsThatShareTheirGlyphsAreLookedAtWithinBounds)
+{
+    put("p.pdf", answering(fontsSharingGlyphs(1000, 40000)));
+    HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                              folder(), mRoot);
+    expectFailed(r, "Unknown file format.", "1,000 fonts sharing 40,000 glyphs");
+    EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    put("p.pdf", answering(fontsSharingGlyphs(100, 100)));
+    HostRun const drawn = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+    ASSERT_TRUE(drawn.finished);
+    EXPECT_TRUE(WIFEXITED(drawn.status) && WEXITSTATUS(drawn.status) == 0) << drawn.status << "\n" << drawn.err.substr(0, 3000);
+    EXPECT_TRUE(fs::exists(folder() / "out.png"));
+}
+
+// A worker that answers a page of millions of objects, each a few bytes: the readers take some
+// hundreds of bytes for each however small, and four million took the host 4 GB and a minute.
+// The host refuses a page of more objects than cairo writes for one as a damaged picture before
+// it reads them; a page of a hundred thousand is drawn.
+TEST_F(HostilePdfWorker, AnAnswerOfMillionsOfObjectsIsRefused)
+{
+    for (int const objects : {1100000, 100000}) {
+        std::vector<std::string> page = onePage("<< >>", streamObject("", "0 0 1 rg 0 0 200 100 re f"));
+        page.resize(page.size() + std::size_t(objects), "null");
+        put("p.pdf", answering(pdfOf(page)));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        if (objects > 1000000) {
+            expectFailed(r, "Unknown file format.", "a page of 1.1 million objects");
+            EXPECT_FALSE(fs::exists(folder() / "out.png"));
+        } else {
+            ASSERT_TRUE(r.finished);
+            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+            EXPECT_TRUE(fs::exists(folder() / "out.png"));
+        }
+    }
+}

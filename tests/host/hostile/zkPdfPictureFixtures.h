@@ -325,6 +325,39 @@ inline std::string nestedType3(std::string const& program)
     return pdfOf(objects);
 }
 
+inline std::string big16Bytes(std::uint32_t v) { return {char(v >> 8 & 0xff), char(v & 0xff)}; }
+inline std::string big32Bytes(std::uint32_t v) { return big16Bytes(v >> 16) + big16Bytes(v & 0xffff); }
+
+// A progressive grey JPEG of width x height whose one scan (of DC only) ends at once: the
+// decoder fills what is missing with nothing, after it has taken the coefficients of the whole
+// image, as a progressive decoder must.
+inline std::string progressiveJpeg(std::uint32_t width, std::uint32_t height)
+{
+    std::string const table(64, '\x01');
+    std::string const counts = std::string(1, '\x01') + std::string(15, '\0');
+    return std::string("\xff\xd8") + "\xff\xdb" + big16Bytes(67) + std::string(1, '\0') + table +
+           "\xff\xc2" + big16Bytes(11) + "\x08" + big16Bytes(height) + big16Bytes(width) + "\x01\x01\x11" + std::string(1, '\0') +
+           "\xff\xc4" + big16Bytes(20) + std::string(1, '\0') + counts + std::string(1, '\0') +
+           "\xff\xda" + big16Bytes(8) + "\x01\x01" + std::string(4, '\0') + std::string(64, '\0') + "\xff\xd9";
+}
+
+// A JPEG 2000 codestream of one tile of width x height in `components` grey components, its
+// data cut short.
+inline std::string jpeg2000(std::uint32_t width, std::uint32_t height, std::uint16_t components = 1)
+{
+    std::string size = big16Bytes(std::uint32_t(38 + 3 * components)) + big16Bytes(0) + big32Bytes(width) +
+                       big32Bytes(height) + big32Bytes(0) + big32Bytes(0) + big32Bytes(width) + big32Bytes(height) +
+                       big32Bytes(0) + big32Bytes(0) + big16Bytes(components);
+    for (std::uint16_t c = 0; c < components; ++c)
+        size += "\x07\x01\x01";
+    std::string const coding = big16Bytes(12) + std::string(1, '\0') + std::string(1, '\0') + big16Bytes(1) +
+                               std::string(1, '\0') + std::string(1, '\0') + "\x04\x04" + std::string(1, '\0') + "\x01";
+    std::string const quantisation = big16Bytes(4) + "\x40\x40";
+    return std::string("\xff\x4f\xff\x51") + size + "\xff\x52" + coding + "\xff\x5c" + quantisation + "\xff\x90" +
+           big16Bytes(10) + big16Bytes(0) + big32Bytes(0) + std::string(1, '\0') + "\x01" + "\xff\x93" +
+           std::string(16, '\0') + "\xff\xd9";
+}
+
 // A black image of width x height grey pixels (`channels` 3: RGB), its rows deflated twice (a
 // few kilobytes for gigabytes); `megabytes` MiB of them, however many the size asks for.
 inline std::string blackImage(int width, int height, std::uint64_t megabytes, int channels = 1)

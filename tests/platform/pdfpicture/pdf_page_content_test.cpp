@@ -13,7 +13,10 @@
 
 namespace {
 
+using zkPdfPictureFixtures::deflated;
+using zkPdfPictureFixtures::jpeg2000;
 using zkPdfPictureFixtures::pdfOf;
+using zkPdfPictureFixtures::progressiveJpeg;
 using zkPdfPictureFixtures::streamObject;
 using zkPdfPictureFixtures::type3Font;
 
@@ -52,6 +55,90 @@ std::string image(int width, int height)
     return streamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
                             std::to_string(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
                         "");
+}
+
+std::string codedImage(char const* filter, std::string const& data)
+{
+    return streamObject(std::string("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                                    "/BitsPerComponent 8 /Filter ") + filter,
+                        data);
+}
+
+std::string hexOf(std::string const& bytes)
+{
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += "0123456789abcdef"[b >> 4];
+        hex += "0123456789abcdef"[b & 15];
+    }
+    return hex;
+}
+
+// A tiling pattern of the given resources and cell.
+std::string pattern(std::string const& resources, std::string const& cell)
+{
+    return streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 20 10] /XStep 20 /YStep 10 /Resources " +
+                            resources,
+                        cell);
+}
+
+// A page filled with the pattern of object 5, whose cell paints with that of object 6, and so on
+// for `patterns` patterns; `byForm`: each cell paints with the next by drawing the form of object
+// 5 (of no resources of its own), which names /Next, the patterns after it from 6 on.
+std::string patternChain(int patterns, bool byForm = false)
+{
+    int const first = byForm ? 6 : 5;
+    std::vector<std::string> further;
+    if (byForm)
+        further.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 20 10]", "/Pattern cs /Next scn 0 0 20 10 re f"));
+    for (int i = 0; i < patterns; ++i) {
+        std::string const next = std::to_string(first + i + 1) + " 0 R";
+        if (i + 1 == patterns)
+            further.push_back(pattern("<< >>", "0 0 20 10 re f"));
+        else if (byForm)
+            further.push_back(pattern("<< /XObject << /Fm 5 0 R >> /Pattern << /Next " + next + " >> >>", "/Fm Do"));
+        else
+            further.push_back(pattern("<< /Pattern << /P " + next + " >> >>", "/Pattern cs /P scn 0 0 20 10 re f"));
+    }
+    return pageOf("<< /Pattern << /P " + std::to_string(first) + " 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f", further);
+}
+
+// 300 patterns that share the page's resources, which name each of them, and paint with no
+// pattern: they name one another, but none draws another.
+std::string patternsSharingResources()
+{
+    std::string names;
+    std::vector<std::string> further = {"<< /Pattern << " + names + " >> >>"};
+    for (int i = 0; i < 300; ++i) names += " /P" + std::to_string(i) + " " + std::to_string(6 + i) + " 0 R";
+    further[0] = "<< /Pattern << " + names + " >> >>";
+    std::string content;
+    for (int i = 0; i < 300; ++i) {
+        further.push_back(pattern("5 0 R", "0 0 20 10 re f"));
+        content += "/Pattern cs /P" + std::to_string(i) + " scn 0 0 9 9 re f\n";
+    }
+    return pageOf("5 0 R", content, further);
+}
+
+TEST(PdfPageContent, TilingPatternsNestedPastTheRenderersReachAreRefused)
+{
+    struct Case {
+        char const* what;
+        std::string pdf;
+        bool readable;
+    } const cases[] = {
+        {"a chain of 10 patterns", patternChain(10), true},
+        {"a chain of 65 patterns", patternChain(65), true},
+        {"a chain of 66 patterns", patternChain(66), false},
+        {"a chain of 100 patterns through one form of no resources", patternChain(100, true), false},
+        {"a chain of 10 patterns through one form of no resources", patternChain(10, true), true},
+        {"a pattern that paints with itself",
+         pageOf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f",
+                {pattern("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 20 10 re f")}),
+         false},
+        {"300 patterns sharing the page's resources", patternsSharingResources(), true},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(readable(c.pdf), c.readable) << c.what;
 }
 
 TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
@@ -133,6 +220,37 @@ TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
          pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", "/S gs 0 0 9 9 re f",
                 {form("<< /XObject << /Im 6 0 R >> >>", "/Im Do"), image(100, 100)}),
          true},
+        // Images whose decoder reads their size from their data (a JPEG, a JPEG 2000 image),
+        // which the renderer decodes at that size whatever their dictionary says.
+        {"an image whose JPEG gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/DCTDecode", progressiveJpeg(40000, 40000))}), false},
+        {"an image whose deflated JPEG gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do",
+                {codedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(40000, 40000)))}),
+         false},
+        {"an image whose JPEG gives 100 x 100",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/DCTDecode", progressiveJpeg(100, 100))}), true},
+        {"a soft mask whose JPEG 2000 gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do",
+                {streamObject("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                              "/BitsPerComponent 8 /SMask 6 0 R", ""),
+                 codedImage("/JPXDecode", jpeg2000(40000, 40000))}),
+         false},
+        {"an image whose JPEG 2000 of 1,000 x 1,000 holds 16,384 components",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/JPXDecode", jpeg2000(1000, 1000, 16384))}), false},
+        {"an image whose JPEG 2000 of 1,000 x 1,000 holds 4 components",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/JPXDecode", jpeg2000(1000, 1000, 4))}), true},
+        {"an inline image whose JPEG gives 40,000 x 40,000",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(40000, 40000) + "\nEI", {}), false},
+        {"an inline image whose JPEG the stream's end cuts short",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(40000, 40000), {}), false},
+        {"an inline image whose JPEG is filtered first",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F [/AHx /DCT] ID\n" + hexOf(progressiveJpeg(8, 8)) + ">\nEI", {}),
+         false},
+        {"an inline image whose JPEG gives 100 x 100",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(100, 100) + "\nEI", {}), true},
+        {"an inline image 32,768 wide that names a JPEG but as no filter",
+         pageOf("<< >>", "BI /W 32768 /H 1 /BPC 8 /CS /G /DCT 1 ID\n" + std::string(32768, 'x') + "\nEI", {}), false},
     };
     for (Case const& c : cases)
         EXPECT_EQ(readable(c.pdf), c.readable) << c.what;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/openat2.h>
+#include <linux/sched.h>
+#include <linux/seccomp.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/sendfile.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -151,6 +162,237 @@ TEST_F(Confinement, TheProcessShowsItsFilterAndReadsItsOwnFiles) {
   });
   EXPECT_NE(status.find("Seccomp:\t2"), std::string::npos) << status;
   EXPECT_NE(status.find("NoNewPrivs:\t1"), std::string::npos) << status;
+}
+
+// The same in ways the list above does not take: other calls that write or change a file, reach
+// another process or undo the confinement, and the system-call tables of other architectures.
+TEST_F(Confinement, OtherRoutesOutAreRefused) {
+  pid_t const suite = ::getpid();
+  std::string const kept = mFolder + "/kept", made = mFolder + "/made";
+  int const terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  std::string const typedInto = ::ptsname(terminal);
+  // Open to everyone, so that only the confinement stands in the way of a child that left root.
+  ASSERT_EQ(::chmod(mFolder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(kept.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(typedInto.c_str(), 0666), 0);
+  // A descriptor of its own for reading only, as a font file is; the attempt cannot be made
+  // without one.
+  auto const readOnly = [&] {
+    int const fd = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ::_exit(7);
+    return fd;
+  };
+  struct Case {
+    char const* what;
+    std::function<bool()> attempt;  // true when the attempt succeeded
+  };
+  std::vector<Case> const cases = {
+      {"open a file for writing by openat2",
+       [&] {
+         open_how how{};
+         how.flags = O_RDWR;
+         return ::syscall(SYS_openat2, AT_FDCWD, kept.c_str(), &how, sizeof how) >= 0;
+       }},
+      {"open a file by its handle",
+       [&] {
+         struct {
+           file_handle handle;
+           unsigned char bytes[128];
+         } h{};
+         h.handle.handle_bytes = sizeof h.bytes;
+         int mount = 0;
+         if (::syscall(SYS_name_to_handle_at, AT_FDCWD, kept.c_str(), &h.handle, &mount, 0) != 0) return false;
+         return ::syscall(SYS_open_by_handle_at, AT_FDCWD, &h.handle, O_RDWR) >= 0;
+       }},
+      {"link a file", [&] { return ::link(kept.c_str(), made.c_str()) == 0; }},
+      {"link a file by linkat", [&] { return ::linkat(AT_FDCWD, kept.c_str(), AT_FDCWD, made.c_str(), 0) == 0; }},
+      {"make a symbolic link", [&] { return ::symlink(kept.c_str(), made.c_str()) == 0; }},
+      {"make a fifo", [&] { return ::mknod(made.c_str(), S_IFIFO | 0600, 0) == 0; }},
+      {"change a file's mode", [&] { return ::chmod(kept.c_str(), 0777) == 0; }},
+      {"change a file's mode by fchmod", [&] { return ::fchmod(readOnly(), 0777) == 0; }},
+      {"change a file's mode by fchmodat", [&] { return ::fchmodat(AT_FDCWD, kept.c_str(), 0777, 0) == 0; }},
+      {"change a file's owner", [&] { return ::chown(kept.c_str(), 0, 0) == 0; }},
+      {"change a file's times", [&] { return ::utimensat(AT_FDCWD, kept.c_str(), nullptr, 0) == 0; }},
+      {"truncate a file", [&] { return ::truncate(kept.c_str(), 0) == 0; }},
+      {"truncate a file read only", [&] { return ::ftruncate(readOnly(), 0) == 0; }},
+      {"allocate in a file read only", [&] { return ::fallocate(readOnly(), 0, 0, 4096) == 0; }},
+      {"copy into a file read only",
+       [&] {
+         int const from = readOnly(), to = readOnly();
+         return ::copy_file_range(from, nullptr, to, nullptr, 4, 0) > 0;
+       }},
+      {"send into a file read only",
+       [&] {
+         int const from = readOnly(), to = readOnly();
+         return ::sendfile(to, from, nullptr, 4) > 0;
+       }},
+      {"splice into a file read only",
+       [&] {
+         int pipeFds[2];
+         if (::pipe2(pipeFds, 0) != 0 || ::write(pipeFds[1], "data", 4) != 4) return false;
+         loff_t at = 0;
+         return ::splice(pipeFds[0], nullptr, readOnly(), &at, 4, 0) > 0;
+       }},
+      {"map a file read only for shared writing",
+       [&] { return ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, readOnly(), 0) != MAP_FAILED; }},
+      {"make a file in memory", [&] { return ::syscall(SYS_memfd_create, "made", 0) >= 0; }},
+      {"set up an io_uring",
+       [&] {
+         unsigned char params[120] = {};
+         return ::syscall(SYS_io_uring_setup, 4, params) >= 0;
+       }},
+      {"read another process's memory",
+       [&] {
+         char here[8], there[8] = {};
+         iovec local{here, sizeof here}, remote{there, sizeof there};
+         return ::process_vm_readv(suite, &local, 1, &remote, 1, 0) > 0;
+       }},
+      {"trace another process", [&] { return ::ptrace(PTRACE_ATTACH, suite, nullptr, nullptr) == 0; }},
+      {"open another process's pidfd", [&] { return ::syscall(SYS_pidfd_open, suite, 0) >= 0; }},
+      {"signal another process by tgkill", [&] { return ::syscall(SYS_tgkill, suite, suite, 0) == 0; }},
+      {"queue a signal to another process",
+       [&] {
+         siginfo_t info{};
+         info.si_code = SI_QUEUE;
+         return ::syscall(SYS_rt_sigqueueinfo, suite, SIGCHLD, &info) == 0;
+       }},
+      {"own a descriptor's signals for another process",
+       [&] {
+         int pipeFds[2];
+         return ::pipe2(pipeFds, 0) == 0 && ::fcntl(pipeFds[0], F_SETOWN, suite) == 0;
+       }},
+      {"own a descriptor's signals for another process by F_SETOWN_EX",
+       [&] {
+         int pipeFds[2];
+         f_owner_ex owner{F_OWNER_PID, suite};
+         return ::pipe2(pipeFds, 0) == 0 && ::fcntl(pipeFds[0], F_SETOWN_EX, &owner) == 0;
+       }},
+      {"lease a file", [&] { return ::fcntl(readOnly(), F_SETLEASE, F_RDLCK) == 0; }},
+      {"lock a file", [&] {
+         struct flock lock{};
+         lock.l_type = F_RDLCK;
+         lock.l_whence = SEEK_SET;
+         return ::fcntl(readOnly(), F_SETLK, &lock) == 0;
+       }},
+      {"become dumpable again", [&] { return ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) == 0; }},
+      {"raise a limit by prlimit64",
+       [&] {
+         rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         return ::syscall(SYS_prlimit64, 0, RLIMIT_CPU, &limit, nullptr) == 0;
+       }},
+      {"change its personality", [&] { return ::syscall(SYS_personality, 0x0040000) != -1; }},
+      {"add a filter of its own",
+       [&] {
+         sock_filter allow{BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW};
+         sock_fprog program{1, &allow};
+         return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+       }},
+      {"start a thread by clone3",
+       [&] {
+         clone_args args{};
+         args.exit_signal = SIGCHLD;
+         long const child = ::syscall(SYS_clone3, &args, sizeof args);
+         if (child == 0) ::_exit(0);
+         return child > 0;
+       }},
+      {"vfork", [&] {
+         long const child = ::syscall(SYS_vfork);
+         if (child == 0) ::syscall(SYS_exit, 0);
+         return child > 0;
+       }},
+      {"exec by execveat",
+       [&] {
+         char const* argv[] = {"/bin/true", nullptr};
+         ::syscall(SYS_execveat, AT_FDCWD, "/bin/true", argv, nullptr, 0);
+         return false;
+       }},
+      {"read a terminal's typing", [&] { return ::open(typedInto.c_str(), O_RDONLY) >= 0; }},
+      {"read the parent's memory by /proc", [&] { return ::open(("/proc/" + std::to_string(suite) + "/mem").c_str(), O_RDONLY) >= 0; }},
+      {"read the parent's files by /proc/self/..", [&] {
+         return ::open(("/proc/self/../" + std::to_string(suite) + "/environ").c_str(), O_RDONLY) >= 0;
+       }},
+      {"read the parent's folder by /proc", [&] {
+         return ::open(("/proc/" + std::to_string(suite) + "/cwd/").c_str(), O_RDONLY | O_DIRECTORY) >= 0;
+       }},
+      {"a 32-bit call (int 0x80)",
+       [&] {
+         long result = 0;
+         // getpid in the 32-bit table: a filter that knew only one table would let it through.
+         asm volatile("int $0x80" : "=a"(result) : "a"(20L) : "memory");
+         return result > 0;
+       }},
+      {"an x32 call",
+       [&] {
+         // socket in the x32 table, which shares the 64-bit one's architecture tag.
+         return ::syscall(0x40000000L | SYS_socket, AF_INET, SOCK_STREAM, 0) >= 0;
+       }},
+  };
+  for (Case const& c : cases) {
+    if (std::string(c.what).find("by /proc") != std::string::npos && !zkplatform::pdfWorkerFilesConfined()) continue;
+    std::string const said = inConfinedChild([&] { return failsOrSays(c.attempt(), c.what); });
+    // A call of another architecture's table may end the process instead.
+    bool const foreign = std::string(c.what).find("-bit call") != std::string::npos || std::string(c.what).find("x32") != std::string::npos;
+    EXPECT_TRUE(said == "refused" || (foreign && said == "died")) << c.what << ": " << said;
+  }
+  ::close(terminal);
+  struct stat s {};
+  EXPECT_EQ(::stat(kept.c_str(), &s), 0) << "the kept file is still there";
+  EXPECT_EQ(s.st_size, 4) << "the kept file keeps its bytes";
+  EXPECT_NE(::lstat(made.c_str(), &s), 0) << "no file was made";
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZK_CONFINED_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZK_CONFINED_ASAN 1
+#endif
+
+// What a confined child writes on its error stream before it ends, as the host reads a worker's.
+std::string errorOfConfinedChild(void (*body)()) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  pid_t const pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    ::dup2(pipeFds[1], 2);
+    if (zkplatform::confinePdfWorker()) body();
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
+  ::close(pipeFds[0]);
+  ::waitpid(pid, nullptr, 0);
+  return said;
+}
+
+// In the checked build the checkers of a confined worker still report what they find, which
+// the host passes on: the filter refuses them nothing they need to.
+TEST_F(Confinement, TheCheckersStillReportWhatTheyFind) {
+#ifdef ZK_CONFINED_ASAN
+  std::string const overflow = errorOfConfinedChild([] {
+    char* volatile bytes = new char[4];
+    bytes[4] = 1;
+    delete[] bytes;
+  });
+  EXPECT_NE(overflow.find("AddressSanitizer: heap-buffer-overflow"), std::string::npos) << overflow;
+  EXPECT_NE(overflow.find("SUMMARY"), std::string::npos) << overflow;
+  std::string const undefined = errorOfConfinedChild([] {
+    int volatile most = INT32_MAX, one = 1;
+    int const sum = most + one;
+    (void)sum;
+  });
+  EXPECT_NE(undefined.find("runtime error:"), std::string::npos) << undefined;
+#else
+  GTEST_SKIP() << "the checkers are not built in";
+#endif
 }
 
 // Started by root (as the suites are where they run as root), the drawing is nobody's.

@@ -40,6 +40,8 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
                           std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},
         {"README.md", "or more than " + std::to_string(int(zkplatform::kMaxRewriteSeconds)) +
                           " s of processor time to write"},
+        {"README.md", "whose tiling patterns paint with one another more than " +
+                          std::to_string(zkplatform::kMaxPatternNesting) + " deep"},
         {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},
         {"bench/README.md",
          std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MiB (`kMaxFontProgramBytes`)"},
