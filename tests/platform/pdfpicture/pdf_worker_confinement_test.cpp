@@ -32,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_picture_answer.h>
 
 #include "pdf_picture_draw.h"
@@ -344,15 +345,7 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
   EXPECT_NE(::lstat(made.c_str(), &s), 0) << "no file was made";
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_CONFINED_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_CONFINED_ASAN 1
-#endif
-
+#ifdef ZK_ADDRESS_CHECKER
 // What a confined child writes on its error stream before it ends, as the host reads a worker's.
 std::string errorOfConfinedChild(void (*body)()) {
   int pipeFds[2];
@@ -372,11 +365,12 @@ std::string errorOfConfinedChild(void (*body)()) {
   ::waitpid(pid, nullptr, 0);
   return said;
 }
+#endif
 
 // In the checked build the checkers of a confined worker still report what they find, which
 // the host passes on: the filter refuses them nothing they need to.
 TEST_F(Confinement, TheCheckersStillReportWhatTheyFind) {
-#ifdef ZK_CONFINED_ASAN
+#ifdef ZK_ADDRESS_CHECKER
   std::string const overflow = errorOfConfinedChild([] {
     char* volatile bytes = new char[4];
     bytes[4] = 1;
