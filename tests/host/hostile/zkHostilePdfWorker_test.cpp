@@ -957,9 +957,11 @@ std::string patternsInPatterns(int patterns, bool cycle = false)
         bool const last = i + 1 == patterns;
         std::string const next = std::to_string(last ? 5 : 6 + i) + " 0 R";
         bool const paints = !last || cycle;
+        // Each pattern names the next by a name of its own, as cairo names every object.
+        std::string const name = "/P" + std::to_string(i + 1);
         objects.push_back(streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 200 100] /XStep 200 /YStep 100 "
-                                       "/Resources " + (paints ? "<< /Pattern << /P0 " + next + " >> >>" : std::string("<< >>")),
-                                       paints ? "/Pattern cs /P0 scn 0 0 200 100 re f" : "0 0 1 rg 0 0 200 100 re f"));
+                                       "/Resources " + (paints ? "<< /Pattern << " + name + " " + next + " >> >>" : std::string("<< >>")),
+                                       paints ? "/Pattern cs " + name + " scn 0 0 200 100 re f" : "0 0 1 rg 0 0 200 100 re f"));
     }
     return pdfOf(objects);
 }
