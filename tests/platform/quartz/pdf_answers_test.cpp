@@ -126,18 +126,18 @@ TEST_F(PdfAnswersKept, TheKeptPagesStayWithinTheBound)
 // asked for again, and one that a drawing still holds still draws.
 TEST_F(PdfAnswersKept, ForgottenPagesAreDrawnAnew)
 {
-    int status = -1;
+    PdfPageOutcome status = kPdfPageDamaged;
     auto const held = recorded(1000, 200, &status);
-    ASSERT_EQ(status, kDrawOK);
+    ASSERT_EQ(status, kPdfPageDrawn);
     ASSERT_GT(keptPdfAnswersBytes(), 0u);
     forgetPdfPictureAnswers();
     EXPECT_EQ(keptPdfAnswersBytes(), 0u);
     int const before = gAnswers;
     recorded(1000, 200, &status);
-    EXPECT_EQ(status, kDrawOK);
+    EXPECT_EQ(status, kPdfPageDrawn);
     EXPECT_EQ(gAnswers, before + 1) << "drawn anew";
     cairo_surface_t* recording = nullptr;
     double unitsPerPoint = 0;
-    EXPECT_EQ(held->recording(pdfAccess(), &recording, &unitsPerPoint), kDrawOK);
+    EXPECT_EQ(held->recording(pdfAccess(), &recording, &unitsPerPoint), kPdfPageDrawn);
     EXPECT_NE(recording, nullptr);
 }
