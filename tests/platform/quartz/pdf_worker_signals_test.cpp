@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,4 +184,50 @@ TEST(PdfWorkerSignals, TheWorkerEndsWithAHostThoughAChildItForkedLivesOn)
     if (childWords[1] > 0) {
         EXPECT_TRUE(endsWithin(childWords[1], std::chrono::seconds(5))) << "the child's server, with the child";
     }
+}
+
+namespace {
+
+extern "C" void alarmed(int) {}
+
+// A 200 x 100 page of one grey `level` (0 to 255).
+std::string greyPage(int level)
+{
+    std::string const grey = std::to_string(level / 255.0);
+    return zkPdfPictureFixtures::pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << >> /Contents 4 0 R >>",
+                                        zkPdfPictureFixtures::streamObject("", grey + " g 0 0 200 100 re f")});
+}
+
+}  // namespace
+
+// A host whose timer interrupts every wait every millisecond (a handler without SA_RESTART), and
+// whose threads place pictures at once: every picture is drawn.
+TEST(PdfWorkerSignals, PicturesOfSeveralThreadsAreDrawnUnderATimersInterruptions)
+{
+    struct sigaction before {};
+    struct sigaction interrupting {};
+    interrupting.sa_handler = alarmed;
+    sigemptyset(&interrupting.sa_mask);
+    ::sigaction(SIGALRM, &interrupting, &before);
+    itimerval const every{{0, 1000}, {0, 1000}};
+    ::setitimer(ITIMER_REAL, &every, nullptr);
+    ASSERT_TRUE(drawn(bluePage()));
+    int const threads = 8, pictures = 6;
+    std::vector<std::thread> drawing;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < threads; ++t)
+        drawing.emplace_back([t, &wrong] {
+            for (int p = 0; p < pictures; ++p) {
+                std::string const pdf = greyPage(t * pictures + p);
+                PdfWorkerRun const run = runPdfWorker(reinterpret_cast<std::uint8_t const*>(pdf.data()), pdf.size(), 1);
+                wrong += run.outcome != PdfWorkerOutcome::Answered || run.answer.header.pageCount != 1;
+            }
+        });
+    for (std::thread& t : drawing)
+        t.join();
+    itimerval const off{};
+    ::setitimer(ITIMER_REAL, &off, nullptr);
+    ::sigaction(SIGALRM, &before, nullptr);
+    EXPECT_EQ(wrong, 0) << "of " << threads * pictures << " pictures";
 }
