@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -94,8 +95,26 @@ bool send(int control, int page, int const* channels) {
 }  // namespace
 
 PdfWorkerServer& PdfWorkerServer::shared() {
-  static auto* server = new PdfWorkerServer;  // until the process ends: its end of the socket ends the server
+  // Until the process ends: its end of the socket ends the server.
+  static auto* server = [] {
+    auto* made = new PdfWorkerServer;
+    ::pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
+    return made;
+  }();
   return *server;
+}
+
+void PdfWorkerServer::beforeFork() { shared().mLock.lock(); }
+
+void PdfWorkerServer::afterForkInParent() { shared().mLock.unlock(); }
+
+void PdfWorkerServer::afterForkInChild() {
+  PdfWorkerServer& inherited = shared();
+  if (inherited.mControl >= 0) ::close(inherited.mControl);
+  inherited.mControl = -1;
+  inherited.mProcess.release();
+  inherited.mPid = -1;
+  inherited.mLock.unlock();
 }
 
 std::string const& PdfWorkerServer::workerPath() {

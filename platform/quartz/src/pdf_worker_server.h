@@ -37,6 +37,12 @@ private:
   PdfWorkerServer() = default;
   bool start();
   void stop();
+  // A fork of the host holds the host's server and the lock as they stood: the child forgets
+  // them, so that it starts a server of its own and never ends the host's (nor keeps it running
+  // past the host's end by its copy of the socket).
+  static void beforeFork();
+  static void afterForkInParent();
+  static void afterForkInChild();
 
   std::mutex mLock;
   PdfWorkerProcess mProcess;

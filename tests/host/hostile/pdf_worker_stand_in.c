@@ -12,6 +12,7 @@
 // The child's words:
 //   %hang      never answers (the host's deadline ends it)
 //   %linger    closes its output and its error stream and never ends
+//   %trickle   never answers, and uses a little processor time every few seconds for ever
 //   %garbage   answers bytes that are no answer
 //   %flood     answers without end
 //   %segv      dies of SIGSEGV
@@ -31,6 +32,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 static char picture[(64 << 20) + 1];
@@ -73,6 +75,18 @@ static int answer(size_t size) {
   return 0;
 }
 
+static struct timespec now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t;
+}
+
+// Seconds of processor time since `start`.
+static double elapsed(struct timespec start) {
+  struct timespec const t = now();
+  return (double)(t.tv_sec - start.tv_sec) + (double)(t.tv_nsec - start.tv_nsec) / 1e9;
+}
+
 static int child(void) {
   size_t size = 0;
   ssize_t got = read(0, picture, 64);
@@ -88,6 +102,13 @@ static int child(void) {
   if (says("%answer")) return answer(size);
   if (says("%hang"))
     for (;;) pause();
+  if (says("%trickle"))
+    for (;;) {
+      struct timespec const start = now(), pause = {3, 0};
+      while (elapsed(start) < 0.03) {
+      }
+      nanosleep(&pause, NULL);
+    }
   if (says("%linger")) {
     close(1);
     close(2);

@@ -315,6 +315,25 @@ TEST_F(HostilePdfWorker, FiftyHostsOnFourProcessorsAllDrawTheirPictures)
     }
 }
 
+// A child that never answers and keeps its processor time from standing still, a little of it
+// every few seconds (one that a picture took over): the stall bound never sees it stand still,
+// and the wall bound ends it, the picture refused as damaged, nothing of it left running.
+TEST_F(HostilePdfWorker, AWorkerThatTricklesProcessorTimeIsEndedAtTheWallBound)
+{
+    put("p.pdf", "%PDF-1.7\n%trickle\n");
+    HostChild const child = startHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                      folder(), mRoot);
+    ASSERT_GT(child.pid, 0);
+    auto const [server, drawing] = workerDrawing(child.pid);
+    HostRun const r = finishHost(child);
+    ASSERT_GT(drawing, 0) << "no worker was seen drawing";
+    expectFailed(r, "Unknown file format.", "%trickle");
+    EXPECT_GT(r.seconds, 2.0 * zkplatform::kPdfWorkerStallSeconds) << "ended as if it stood still";
+    EXPECT_LT(r.seconds, zkplatform::kPdfWorkerWallSeconds + 30.0);
+    EXPECT_TRUE(endsWithin(drawing, std::chrono::seconds(2)));
+    EXPECT_TRUE(endsWithin(server, std::chrono::seconds(2)));
+}
+
 // A plug-in given by a relative path (`--plugin ../plugin/zkGRAPH.so`): the worker beside it is
 // the one started, not the build's (the stand-in says that memory ran out, which the build's
 // worker never says of this picture).

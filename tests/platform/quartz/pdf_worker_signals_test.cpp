@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,4 +95,139 @@ TEST(PdfWorkerSignals, APictureIsDrawnWhateverTheHostDoesWithItsChildren)
         reaper.join();
         ::sigaction(SIGCHLD, &before, nullptr);
     }
+}
+
+namespace {
+
+// Whether process `pid` has ended (gone, or a zombie) within `bound`.
+bool endsWithin(pid_t pid, std::chrono::milliseconds bound)
+{
+    auto const ended = [pid] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        if (!std::getline(stat, text))
+            return true;
+        std::size_t const close = text.rfind(')');
+        return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z' || text[close + 2] == 'X';
+    };
+    auto const until = std::chrono::steady_clock::now() + bound;
+    while (!ended() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ended();
+}
+
+// Reads `count` words from `fd` within 60 s; false when they did not come.
+bool readWords(int fd, std::int32_t* words, std::size_t count)
+{
+    std::size_t got = 0;
+    auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (got < count * sizeof *words && std::chrono::steady_clock::now() < until) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        ssize_t const n = ::read(fd, reinterpret_cast<char*>(words) + got, count * sizeof *words - got);
+        if (n <= 0)
+            return false;
+        got += std::size_t(n);
+    }
+    return got == count * sizeof *words;
+}
+
+}  // namespace
+
+// A host that forks a child of its own (a helper that lives on without starting another
+// program) after it has drawn pictures: the child draws its pictures with a server of its own,
+// and the host's server ends with the host, however long the child lives on.
+TEST(PdfWorkerSignals, TheWorkerEndsWithAHostThoughAChildItForkedLivesOn)
+{
+    std::string const pdf = bluePage();
+    int hostSays[2], childSays[2];
+    ASSERT_EQ(::pipe(hostSays), 0);
+    ASSERT_EQ(::pipe(childSays), 0);
+    pid_t const host = ::fork();
+    if (host == 0) {
+        ::close(hostSays[0]);
+        ::close(childSays[0]);
+        std::int32_t words[3] = {drawn(pdf), workerServer(), 0};
+        pid_t const child = ::fork();
+        if (child == 0) {
+            std::int32_t const childWords[2] = {drawn(pdf), workerServer()};
+            if (::write(childSays[1], childWords, sizeof childWords) != sizeof childWords)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        words[2] = child;
+        ::_exit(::write(hostSays[1], words, sizeof words) == sizeof words ? 0 : 1);
+    }
+    ASSERT_GT(host, 0);
+    ::close(hostSays[1]);
+    ::close(childSays[1]);
+    std::int32_t words[3] = {0, -1, -1};
+    std::int32_t childWords[2] = {0, -1};
+    bool const hostSaid = readWords(hostSays[0], words, 3);
+    bool const childSaid = readWords(childSays[0], childWords, 2);
+    ::close(hostSays[0]);
+    ::close(childSays[0]);
+    int status = 0;
+    ::waitpid(host, &status, 0);
+    ASSERT_TRUE(hostSaid);
+    EXPECT_TRUE(words[0]) << "drawn by the host";
+    EXPECT_GT(words[1], 0) << "the host's own server";
+    EXPECT_TRUE(childSaid && childWords[0]) << "drawn by the host's child";
+    EXPECT_GT(childWords[1], 0) << "the child's own server";
+    if (words[1] > 0) {
+        EXPECT_TRUE(endsWithin(words[1], std::chrono::seconds(5))) << "the host's server, with its child still running";
+    }
+    if (words[2] > 0)
+        ::kill(words[2], SIGKILL);
+    if (childWords[1] > 0) {
+        EXPECT_TRUE(endsWithin(childWords[1], std::chrono::seconds(5))) << "the child's server, with the child";
+    }
+}
+
+namespace {
+
+extern "C" void alarmed(int) {}
+
+// A 200 x 100 page of one grey `level` (0 to 255).
+std::string greyPage(int level)
+{
+    std::string const grey = std::to_string(level / 255.0);
+    return zkPdfPictureFixtures::pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << >> /Contents 4 0 R >>",
+                                        zkPdfPictureFixtures::streamObject("", grey + " g 0 0 200 100 re f")});
+}
+
+}  // namespace
+
+// A host whose timer interrupts every wait every millisecond (a handler without SA_RESTART), and
+// whose threads place pictures at once: every picture is drawn.
+TEST(PdfWorkerSignals, PicturesOfSeveralThreadsAreDrawnUnderATimersInterruptions)
+{
+    struct sigaction before {};
+    struct sigaction interrupting {};
+    interrupting.sa_handler = alarmed;
+    sigemptyset(&interrupting.sa_mask);
+    ::sigaction(SIGALRM, &interrupting, &before);
+    itimerval const every{{0, 1000}, {0, 1000}};
+    ::setitimer(ITIMER_REAL, &every, nullptr);
+    ASSERT_TRUE(drawn(bluePage()));
+    int const threads = 8, pictures = 6;
+    std::vector<std::thread> drawing;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < threads; ++t)
+        drawing.emplace_back([t, &wrong] {
+            for (int p = 0; p < pictures; ++p) {
+                std::string const pdf = greyPage(t * pictures + p);
+                PdfWorkerRun const run = runPdfWorker(reinterpret_cast<std::uint8_t const*>(pdf.data()), pdf.size(), 1);
+                wrong += run.outcome != PdfWorkerOutcome::Answered || run.answer.header.pageCount != 1;
+            }
+        });
+    for (std::thread& t : drawing)
+        t.join();
+    itimerval const off{};
+    ::setitimer(ITIMER_REAL, &off, nullptr);
+    ::sigaction(SIGALRM, &before, nullptr);
+    EXPECT_EQ(wrong, 0) << "of " << threads * pictures << " pictures";
 }
