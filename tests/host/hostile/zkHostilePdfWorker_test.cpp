@@ -122,6 +122,20 @@ protected:
     {
         std::ofstream(folder() / name, std::ios::binary) << bytes;
     }
+    // A picture placed whose process the stand-in worker plays, answering `answer`.
+    HostRun placedFromStandIn(std::string const& answer) const
+    {
+        put("p.pdf", answer);
+        fs::remove(folder() / "out.png");
+        return runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                       folder(), mRoot);
+    }
+    void expectDrawn(HostRun const& r) const
+    {
+        ASSERT_TRUE(r.finished);
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+    }
     static void expectFailed(HostRun const& r, std::string const& message, std::string const& what)
     {
         ASSERT_TRUE(r.finished) << what;
@@ -659,10 +673,7 @@ TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
         {"a page of 500 MiB of content", pdfOf(largePage)},
     };
     for (Case const& c : cases) {
-        put("p.pdf", answering(c.page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
+        HostRun const r = placedFromStandIn(answering(c.page));
         expectFailed(r, "Unknown file format.", c.what);
         EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
     }
@@ -670,13 +681,8 @@ TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
     // megabyte.
     masked.back() = twiceDeflatedRun(' ', 1, "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>");
     for (std::string const& page : {pageOfImages({thirtyImages.begin(), thirtyImages.begin() + 3}), pdfOf(masked)}) {
-        put("p.pdf", answering(page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
-        ASSERT_TRUE(r.finished);
-        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+        HostRun const r = placedFromStandIn(answering(page));
+        expectDrawn(r);
     }
 }
 
@@ -732,10 +738,7 @@ TEST_F(HostilePdfWorker, AnAnswerDrawingAnImageManyTimesIsRefused)
         {"the same image drawn 3 times in a form drawn 30 times", imageInNestedForms(small, 30, 3), true},
     };
     for (Case const& c : cases) {
-        put("p.pdf", answering(c.page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
+        HostRun const r = placedFromStandIn(answering(c.page));
         if (!c.drawn) {
             expectFailed(r, "Unknown file format.", c.what);
             EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
@@ -944,23 +947,15 @@ TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
                                                      progressiveJpeg(65000, 65000) + "\nEI Q")))},
     };
     for (Case const& c : cases) {
-        put("p.pdf", answering(c.page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
+        HostRun const r = placedFromStandIn(answering(c.page));
         expectFailed(r, "Unknown file format.", c.what);
         EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
     }
     for (std::string const& page : {pageOfEncodedImage("/DCTDecode", progressiveJpeg(8, 8)),
                                     pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(8, 8))),
                                     pageOfEncodedImage("/JPXDecode", jpeg2000(8, 8))}) {
-        put("p.pdf", answering(page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
-        ASSERT_TRUE(r.finished);
-        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+        HostRun const r = placedFromStandIn(answering(page));
+        expectDrawn(r);
     }
 }
 
@@ -1002,10 +997,7 @@ TEST_F(HostilePdfWorker, PatternsInPatternsPastWhatTheRendererFollowsAreRefused)
         {"two patterns that paint with each other", patternsInPatterns(2, true)},
     };
     for (Case const& c : cases) {
-        put("p.pdf", answering(c.page));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
+        HostRun const r = placedFromStandIn(answering(c.page));
         expectFailed(r, "Unknown file format.", c.what);
         EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
     }
@@ -1067,17 +1059,12 @@ TEST_F(HostilePdfWorker, AnAnswerOfMillionsOfObjectsIsRefused)
     for (int const objects : {1100000, 100000}) {
         std::vector<std::string> page = onePage("<< >>", streamObject("", "0 0 1 rg 0 0 200 100 re f"));
         page.resize(page.size() + std::size_t(objects), "null");
-        put("p.pdf", answering(pdfOf(page)));
-        fs::remove(folder() / "out.png");
-        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
-                                  folder(), mRoot);
+        HostRun const r = placedFromStandIn(answering(pdfOf(page)));
         if (objects > 1000000) {
             expectFailed(r, "Unknown file format.", "a page of 1.1 million objects");
             EXPECT_FALSE(fs::exists(folder() / "out.png"));
         } else {
-            ASSERT_TRUE(r.finished);
-            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-            EXPECT_TRUE(fs::exists(folder() / "out.png"));
+            expectDrawn(r);
         }
     }
 }

@@ -45,6 +45,15 @@ using zkPdfPictureFixtures::onePage;
 using zkPdfPictureFixtures::pdfOf;
 using zkPdfPictureFixtures::streamObject;
 
+// What a child writes on the pipe's end `fd` until it closes it; the end is closed after.
+std::string readToEnd(int fd) {
+  std::string said;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
+  ::close(fd);
+  return said;
+}
+
 // Runs `body` in a confined child; its result, or "not confined" / "died".
 std::string inConfinedChild(std::function<std::string()> const& body) {
   int pipeFds[2];
@@ -57,10 +66,7 @@ std::string inConfinedChild(std::function<std::string()> const& body) {
     ::_exit(0);
   }
   ::close(pipeFds[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
-  ::close(pipeFds[0]);
+  std::string const said = readToEnd(pipeFds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "died";
@@ -358,10 +364,7 @@ std::string errorOfConfinedChild(void (*body)()) {
     ::_exit(0);
   }
   ::close(pipeFds[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
-  ::close(pipeFds[0]);
+  std::string const said = readToEnd(pipeFds[0]);
   ::waitpid(pid, nullptr, 0);
   return said;
 }
