@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../zkProcessEnds.h"
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "../zkPictureChecks.h"
@@ -106,6 +107,8 @@ std::vector<pid_t> childrenNamed(pid_t pid, std::string const& name)
 }  // namespace zkPdfWorkerCases
 
 using namespace zkPdfWorkerCases;
+using zkProcessEnds::endsWithin;
+using zkProcessEnds::hasEnded;
 
 class HostilePdfWorker : public zkHostCase {
 protected:
@@ -203,25 +206,6 @@ std::pair<pid_t, pid_t> workerDrawing(pid_t host)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return {-1, -1};
-}
-
-// Whether process `pid` has ended (gone, or a zombie that no process has reaped yet).
-bool hasEnded(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    if (!std::getline(stat, text))
-        return true;
-    std::size_t const close = text.rfind(')');
-    return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z' || text[close + 2] == 'X';
-}
-
-bool endsWithin(pid_t pid, std::chrono::milliseconds bound)
-{
-    auto const until = std::chrono::steady_clock::now() + bound;
-    while (!hasEnded(pid) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return hasEnded(pid);
 }
 
 }  // namespace zkPdfWorkerCases

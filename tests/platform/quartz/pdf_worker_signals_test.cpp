@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../zkProcessEnds.h"
 #include "../../../platform/quartz/src/pdf_worker.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 
@@ -99,22 +100,7 @@ TEST(PdfWorkerSignals, APictureIsDrawnWhateverTheHostDoesWithItsChildren)
 
 namespace {
 
-// Whether process `pid` has ended (gone, or a zombie) within `bound`.
-bool endsWithin(pid_t pid, std::chrono::milliseconds bound)
-{
-    auto const ended = [pid] {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text;
-        if (!std::getline(stat, text))
-            return true;
-        std::size_t const close = text.rfind(')');
-        return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z' || text[close + 2] == 'X';
-    };
-    auto const until = std::chrono::steady_clock::now() + bound;
-    while (!ended() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ended();
-}
+using zkProcessEnds::endsWithin;
 
 // Reads `count` words from `fd` within 60 s; false when they did not come.
 bool readWords(int fd, std::int32_t* words, std::size_t count)
