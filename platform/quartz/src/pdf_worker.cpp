@@ -23,25 +23,12 @@
 
 #include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_worker_protocol.h>
+#include "pdf_worker_pipe.h"
 #include "pdf_worker_process.h"
 #include "pdf_worker_server.h"
 
 namespace zkplatform {
 namespace {
-
-struct Pipe {
-  int fd[2] = {-1, -1};
-  bool open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
-  bool closed(int end) const { return fd[end] < 0; }
-  void close(int end) {
-    if (fd[end] >= 0) ::close(fd[end]);
-    fd[end] = -1;
-  }
-  ~Pipe() {
-    close(0);
-    close(1);
-  }
-};
 
 // Writes what the worker takes now without waiting; SIGPIPE, raised when the worker has gone,
 // is held back from the whole process and taken again, so that it never ends the host.
@@ -100,9 +87,9 @@ struct Exchange {
 
 // Hands what a channel holds now to `keep`; false once it has ended (or failed).
 template <typename Keep>
-bool readSome(Pipe& p, Keep keep) {
+bool readSome(PdfWorkerPipe& p, Keep keep) {
   std::uint8_t buffer[1 << 16];
-  ssize_t const got = ::read(p.fd[0], buffer, sizeof buffer);
+  ssize_t const got = ::read(p.fd(0), buffer, sizeof buffer);
   if (got > 0) return keep(buffer, std::size_t(got));
   if (got < 0 && errno == EINTR) return true;
   p.close(0);
@@ -154,16 +141,16 @@ struct Attempt {
 
 Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   Attempt result;
-  Pipe in, out, err, report;
+  PdfWorkerPipe in, out, err, report;
   if (!in.open() || !out.open() || !err.open() || !report.open()) return result;
-  int const channels[kPdfWorkerChannels] = {in.fd[0], out.fd[1], err.fd[1], report.fd[1]};
+  int const channels[kPdfWorkerChannels] = {in.fd(0), out.fd(1), err.fd(1), report.fd(1)};
   PdfWorkerServer::Taken taken;
   if (!PdfWorkerServer::shared().hand(pageNumber, channels, taken)) return result;
   in.close(0);
   out.close(1);
   err.close(1);
   report.close(1);
-  ::fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
+  ::fcntl(in.fd(1), F_SETFL, O_NONBLOCK);
   Exchange x;
   PdfWorkerProcess child;
   auto const started = Clock::now();
@@ -180,28 +167,28 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
       x.late = !answered;
       break;
     }
-    pollfd fds[4] = {{out.fd[0], POLLIN, 0}, {err.fd[0], POLLIN, 0}, {report.fd[0], POLLIN, 0}, {in.fd[1], POLLOUT, 0}};
+    pollfd fds[4] = {{out.fd(0), POLLIN, 0}, {err.fd(0), POLLIN, 0}, {report.fd(0), POLLIN, 0}, {in.fd(1), POLLOUT, 0}};
     if (::poll(fds, 4, 250) < 0 && errno != EINTR) break;
-    if (in.fd[1] >= 0 && (fds[3].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      ssize_t const put = writeSome(in.fd[1], data + written, size - written);
+    if (in.fd(1) >= 0 && (fds[3].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t const put = writeSome(in.fd(1), data + written, size - written);
       if (put > 0) written += std::size_t(put);
       if ((put < 0 && errno != EAGAIN) || written == size) in.close(1);
     }
     short const readable = POLLIN | POLLHUP | POLLERR;
-    if (out.fd[0] >= 0 && (fds[0].revents & readable))
+    if (out.fd(0) >= 0 && (fds[0].revents & readable))
       readSome(out, [&](std::uint8_t const* b, std::size_t n) {
         x.answer.insert(x.answer.end(), b, b + n);
         x.tooLong = x.answer.size() > kPdfWorkerAnswerBytes + sizeof(PdfAnswerHeader);
         return true;
       });
     if (x.tooLong) break;
-    if (err.fd[0] >= 0 && (fds[1].revents & readable))
+    if (err.fd(0) >= 0 && (fds[1].revents & readable))
       readSome(err, [&](std::uint8_t const* b, std::size_t n) {
         x.errors.append(reinterpret_cast<char const*>(b),
                         std::min(n, kPdfWorkerErrorBytes - std::min(x.errors.size(), kPdfWorkerErrorBytes)));
         return true;
       });
-    if (report.fd[0] >= 0 && (fds[2].revents & readable)) {
+    if (report.fd(0) >= 0 && (fds[2].revents & readable)) {
       bool const named = x.pidKnown();
       readSome(report, [&](std::uint8_t const* b, std::size_t n) {
         x.reportNonsense = x.reportBytes + n > sizeof x.report;

@@ -7,11 +7,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,4 +219,107 @@ TEST(PdfWorkerSignals, PicturesOfSeveralThreadsAreDrawnUnderATimersInterruptions
     ::setitimer(ITIMER_REAL, &off, nullptr);
     ::sigaction(SIGALRM, &before, nullptr);
     EXPECT_EQ(wrong, 0) << "of " << threads * pictures << " pictures";
+}
+
+namespace {
+
+// Another thread of the host forking helpers that live on without starting another program (as
+// a database host's long-lived helpers do), one after another until stopped, each waiting to be
+// ended. Each counts itself once its fork has returned in it, shared with the host.
+class KeepsForking {
+public:
+    KeepsForking()
+    {
+        void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared != MAP_FAILED)
+            mForked = new (shared) std::atomic<int>(0);
+        mForking = mForked != nullptr;
+        mThread = std::thread([this] { forkEach(); });
+    }
+    ~KeepsForking()
+    {
+        stop();
+        for (pid_t child : mChildren) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        if (mForked != nullptr)
+            ::munmap(mForked, sizeof *mForked);
+    }
+    void stop()
+    {
+        mForking = false;
+        if (mThread.joinable())
+            mThread.join();
+    }
+    // Once stopped: the helpers, waited for (within a minute) until each is past its fork.
+    std::vector<pid_t> const& settled() const
+    {
+        for (int i = 0; i < 60000 && mForked != nullptr && *mForked < int(mChildren.size()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return mChildren;
+    }
+    bool allSettled() const { return mForked != nullptr && *mForked == int(mChildren.size()); }
+
+private:
+    // Enough helpers to meet every picture of a test while none has failed, few enough for any
+    // machine when pictures wait out the stall bound.
+    static constexpr std::size_t kAtMost = 400;
+
+    void forkEach()
+    {
+        while (mForking && mChildren.size() < kAtMost) {
+            pid_t const child = ::fork();
+            if (child == 0) {
+                ++*mForked;
+                for (;;)
+                    ::pause();
+            }
+            if (child > 0)
+                mChildren.push_back(child);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::atomic<int>* mForked = nullptr;
+    std::atomic<bool> mForking{false};
+    std::vector<pid_t> mChildren;
+    std::thread mThread;
+};
+
+// The pipes that process `pid` holds open, by the system's names of them ("pipe:[inode]").
+std::set<std::string> pipesOf(pid_t pid)
+{
+    std::set<std::string> pipes;
+    std::error_code error;
+    for (auto const& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::string const target = std::filesystem::read_symlink(fd.path(), error).string();
+        if (target.rfind("pipe:", 0) == 0)
+            pipes.insert(target);
+    }
+    return pipes;
+}
+
+}  // namespace
+
+// A host whose other thread keeps forking helpers that live on while it places pictures: every
+// picture is drawn, and no helper holds a pipe of a picture once the host has closed its own.
+TEST(PdfWorkerSignals, PicturesAreDrawnWhileAnotherThreadKeepsForking)
+{
+    int const pictures = 24;
+    int wrong = 0;
+    KeepsForking helpers;
+    for (int p = 0; p < pictures; ++p)
+        wrong += !drawn(greyPage(7 * p));
+    helpers.stop();
+    std::vector<pid_t> const& forked = helpers.settled();
+    EXPECT_EQ(wrong, 0) << "of " << pictures << " pictures, with " << forked.size() << " helpers forked";
+    ASSERT_GT(forked.size(), 0u);
+    ASSERT_TRUE(helpers.allSettled());
+    std::set<std::string> const held = pipesOf(::getpid());
+    int holding = 0;
+    for (pid_t child : forked)
+        for (std::string const& pipe : pipesOf(child))
+            holding += held.count(pipe) == 0;
+    EXPECT_EQ(holding, 0) << "pipes the host has closed, held by its " << forked.size() << " helpers";
 }
