@@ -17,6 +17,7 @@
 #include <memory>
 #include <new>
 
+#include "pdf_drawn_page.h"
 #include "pdf_font_programs.h"
 #include "pdf_page_content.h"
 #include <zkplatform/pdf_picture_answer.h>
@@ -145,6 +146,17 @@ PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vec
   return drawn;
 }
 
+// What the drawing of a page comes to once the page drawn is checked as the host checks it: a
+// page that passed the checks of the picture can still draw more than the host takes of a
+// drawn page (cairo writes each drawing of an image as an image of its own, so that a large
+// image drawn a hundred times is a hundred large images), and is refused here as the host
+// would refuse it, without handing it over.
+PdfPageOutcome soundDrawing(PdfPageOutcome drawn, std::vector<std::uint8_t>& page) {
+  if (drawn != kPdfPageDrawn || drawnPageSound(page.data(), page.size())) return drawn;
+  std::vector<std::uint8_t>().swap(page);
+  return kPdfPageDamaged;
+}
+
 std::vector<std::uint8_t> answerOf(PdfAnswerHeader header, std::vector<std::uint8_t> const& drawn = {}) {
   header.drawnBytes = drawn.size();
   std::vector<std::uint8_t> answer(sizeof header);
@@ -210,7 +222,7 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
       h.cropBox[2] = r.x2;
       h.cropBox[3] = r.y2;
     }
-    h.page = pageRefused ? kPdfPageDamaged : drawPage(page, r, drawn);
+    h.page = pageRefused ? kPdfPageDamaged : soundDrawing(drawPage(page, r, drawn), drawn);
     g_object_unref(page);
   } else if (pageNumber <= pages) {
     h.page = kPdfPageDamaged;

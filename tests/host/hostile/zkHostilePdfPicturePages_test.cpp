@@ -13,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -43,6 +44,24 @@ std::size_t blackPixels(fs::path const& file)
     return count;
 }
 
+// Which of the points of the page placed in out.png (from the page's bottom left, the drawing's
+// picture at 0, 10, one pixel a point) are black, and which are left as the drawing was (clear,
+// or white).
+void expectBlackAndClear(fs::path const& file, std::vector<std::pair<int, int>> const& black,
+                         std::vector<std::pair<int, int>> const& clear, std::string const& what)
+{
+    zkplatform::RgbaImage image;
+    ASSERT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << what;
+    ASSERT_EQ(image.width, 200) << what;
+    ASSERT_EQ(image.height, 120) << what;
+    auto const pixel = [&](std::pair<int, int> point) {
+        return &image.pixels[std::size_t(110 - point.second) * image.rowBytes() + std::size_t(point.first) * 4];
+    };
+    for (auto const& point : black)
+        EXPECT_TRUE(pixel(point)[0] < 40 && pixel(point)[3] > 200) << what << ": " << point.first << ", " << point.second;
+    for (auto const& point : clear)
+        EXPECT_TRUE(pixel(point)[3] < 40 || pixel(point)[0] > 215) << what << ": " << point.first << ", " << point.second;
+}
 
 class HostilePdfPicturePages : public zkHostCase {
 protected:
@@ -136,4 +155,34 @@ TEST_F(HostilePdfPicturePages, APictureThatCannotBeDrawnIsADamagedPicture)
     expectDrawn(page("[2 1]"), "a sound dash");
     for (std::string const kind : {"PNG", "PDF"})
         expectRefused(page("[-1 2]"), "a negative dash, saved as " + kind, kind);
+}
+
+// Cairo writes each drawing of an image in the worker's page as an image of its own, whole
+// however small it is drawn, so that a page within the checks of a picture can draw more than
+// the host takes of a drawn page: a 2,048 x 2,048 image drawn 100 times over the page is
+// refused (by the worker itself, before it hands the page over), with the message the host gives
+// such a page. A page of 100 thumbnails of a 512 x 512 image, and one tiled with a small image,
+// are drawn: black in the thumbnails and the tiles' left halves, clear between them.
+TEST_F(HostilePdfPicturePages, APageThatDrawsItsImagesPastTheHostsBoundIsRefused)
+{
+    expectRefused(zkPdfPictureFixtures::imageDrawnTimes(pageCases::blackImage(2048, 2048, 4), 100),
+                  "a 2,048 x 2,048 image drawn 100 times");
+    struct Case {
+        char const* what;
+        std::string pdf;
+        std::vector<std::pair<int, int>> black, clear;  // points of the page
+    };
+    Case const cases[] = {
+        {"100 thumbnails of a 512 x 512 image", zkPdfPictureFixtures::imageAsThumbnails(pageCases::blackImage(512, 512, 1), 100),
+         {{10, 5}, {110, 55}, {190, 95}}, {{100, 55}, {105, 60}, {199, 95}}},
+        {"a 16 x 16 image tiled over the page", zkPdfPictureFixtures::imageTiledOverThePage(pageCases::blackImage(16, 16, 1)),
+         {{5, 5}, {105, 55}, {185, 95}}, {{15, 5}, {115, 55}, {195, 95}}},
+    };
+    for (Case const& c : cases) {
+        HostRun const r = place(c.pdf);
+        ASSERT_TRUE(r.finished) << c.what;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
+            << c.what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        pageCases::expectBlackAndClear(folder() / "out.png", c.black, c.clear, c.what);
+    }
 }

@@ -396,6 +396,30 @@ inline std::string imageDrawnTimes(std::string const& image, int times)
     return pdfOf(objects);
 }
 
+// The page drawing the image of object 5 `times` times as thumbnails of 18 x 8 points, ten a row,
+// each in a cell of 20 x 10 from the page's bottom left with a point of the page around it.
+inline std::string imageAsThumbnails(std::string const& image, int times)
+{
+    std::string content;
+    for (int i = 0; i < times; ++i)
+        content += "q 18 0 0 8 " + std::to_string(i % 10 * 20 + 1) + " " + std::to_string(i / 10 * 10 + 1) + " cm /Im0 Do Q\n";
+    std::vector<std::string> objects = onePage("<< /XObject << /Im0 5 0 R >> >>", streamObject("", content));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
+// The page filled with a tiling pattern (object 5) of 20 x 10 cells, each drawing the image of
+// object 6 over its left half.
+inline std::string imageTiledOverThePage(std::string const& image)
+{
+    std::vector<std::string> objects = onePage("<< /Pattern << /P 5 0 R >> >>", streamObject("", "/Pattern cs /P scn 0 0 200 100 re f"));
+    objects.push_back(streamObject("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 20 10] /XStep 20 "
+                                   "/YStep 10 /Resources << /XObject << /T 6 0 R >> >>",
+                                   "q 10 0 0 10 0 0 cm /T Do Q"));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
 // "A" shown at `sizes` sizes in a Type 3 font whose glyph is `glyph` (object 5) with the glyph's
 // resources (objects from 6 on).
 inline std::string type3AtSizes(std::string const& glyph, std::string const& resources,

@@ -1,0 +1,136 @@
+#include "pdf_drawn_page.h"
+
+#include <qpdf/BufferInputSource.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFTokenizer.hh>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <zkplatform/capped_sink.h>
+#include "pdf_page_content.h"
+
+namespace zkplatform {
+namespace {
+
+// The most of a drawn page's glyph procedures that are decoded to be looked at: a cairo-written
+// glyph is a few hundred bytes of paths.
+constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
+
+// The most objects a drawn page may hold: cairo writes a few for each font, image, pattern and
+// group of the page. Each takes the readers some hundreds of bytes however small it is written,
+// so that an answer of four million empty objects (183 MB) took the host 4 GB and a minute.
+constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
+
+// The most glyph procedures looked at on a drawn page, each with the resources of the font that
+// draws it: some hundreds of fonts of cairo's 256 glyphs at most each. Fonts that share one
+// dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
+// the host for minutes).
+constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
+
+// Whether the glyph procedure `glyph` of a Type 3 font with resources `resources` draws only
+// what cairo writes there (paths, and images of its own resources or inline): a glyph that
+// shows text, draws a form or a pattern, or sets a state with a font or a soft mask can reach
+// its own font again, which the renderer follows until the host's stack runs out.
+bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandle resources) {
+  auto const named = [&](char const* category, std::string const& name) {
+    if (!resources.isDictionary() || name.empty()) return QPDFObjectHandle::newNull();
+    QPDFObjectHandle of = resources.getKey(category);
+    return of.isDictionary() ? of.getKey(name) : QPDFObjectHandle::newNull();
+  };
+  auto const input = std::make_shared<BufferInputSource>("glyph", std::string(glyph.begin(), glyph.end()));
+  QPDFTokenizer tokenizer;
+  tokenizer.allowEOF();
+  std::string lastName;
+  for (;;) {
+    QPDFTokenizer::Token const token = tokenizer.readToken(input, "glyph", true);
+    QPDFTokenizer::token_type_e const type = token.getType();
+    if (type == QPDFTokenizer::tt_eof) return true;
+    if (type == QPDFTokenizer::tt_bad) return false;  // cairo writes none
+    if (type == QPDFTokenizer::tt_name) lastName = token.getValue();
+    if (type != QPDFTokenizer::tt_word) continue;
+    std::string const op = token.getValue();
+    if (op == "ID") {
+      tokenizer.expectInlineImage(input);
+      tokenizer.readToken(input, "glyph", true);
+    } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"" || op == "Tf") {
+      return false;
+    } else if (op == "Do") {
+      QPDFObjectHandle x = named("/XObject", lastName);
+      if (!x.isStream() || !x.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return false;
+    } else if (op == "gs") {
+      QPDFObjectHandle g = named("/ExtGState", lastName);
+      if (!g.isDictionary() || g.hasKey("/Font") || g.getKey("/SMask").isDictionary()) return false;
+    } else if ((op == "scn" || op == "SCN") && !lastName.empty()) {
+      return false;
+    }
+    lastName.clear();
+  }
+}
+
+}  // namespace
+
+bool drawnPageSound(std::uint8_t const* data, std::size_t size, DrawnImageSeen const& eachImage) {
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false);
+    pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
+    // Counted in the cross-reference table as read: an object is made only when looked at.
+    if (pdf.getXRefTable().size() > kMostDrawnObjects || !pageContentReadable(pdf, 1, ImagesCounted::EachDrawing)) return false;
+    std::uint64_t decoded = 0, procedures = 0;
+    // A dictionary of glyph procedures with a font's resources, each pair once where both are
+    // objects of their own (a font's resources in the font lie in no other).
+    std::set<std::pair<QPDFObjGen, QPDFObjGen>> fontsLookedAt;
+    auto const fontIsSound = [&](QPDFObjectHandle font) {
+      QPDFObjectHandle glyphs = font.getKey("/CharProcs");
+      if (!glyphs.isDictionary()) return true;
+      QPDFObjectHandle resources = font.getKey("/Resources");
+      if (glyphs.isIndirect() && (resources.isIndirect() || !resources.isDictionary()) &&
+          !fontsLookedAt.emplace(glyphs.getObjGen(), resources.isIndirect() ? resources.getObjGen() : QPDFObjGen()).second)
+        return true;
+      for (auto& [name, glyph] : glyphs.ditems()) {
+        if (!glyph.isStream()) continue;
+        if (++procedures > kMostGlyphProcedures) return false;
+        CappedSink sink(kGlyphProceduresBytes - decoded, true);
+        bool filtered = false;
+        if (!pipeBounded(glyph, sink, qpdf_dl_generalized, &filtered) || !filtered) return false;
+        decoded += sink.count();
+        if (!glyphDrawsOnlyPaths(sink.bytes(), font.getKey("/Resources"))) return false;
+      }
+      return true;
+    };
+    // Every dictionary, direct or not: each direct object lies inside one object only, so the
+    // walk is as long as the file.
+    std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
+    objects.push_back(pdf.getTrailer());
+    for (QPDFObjectHandle const& object : objects) {
+      std::vector<QPDFObjectHandle> open{object};
+      while (!open.empty()) {
+        QPDFObjectHandle h = open.back();
+        open.pop_back();
+        if (h.isStream()) {
+          h = h.getDict();
+          if (eachImage && h.getKey("/Subtype").isNameAndEquals("/Image")) eachImage(h);
+        }
+        if (h.isArray()) {
+          for (QPDFObjectHandle const& item : h.aitems())
+            if (!item.isIndirect()) open.push_back(item);
+        } else if (h.isDictionary()) {
+          if (h.getKey("/Subtype").isNameAndEquals("/Type3") && !fontIsSound(h)) return false;
+          for (auto const& [key, item] : h.ditems())
+            if (!item.isIndirect()) open.push_back(item);
+        }
+      }
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace zkplatform
