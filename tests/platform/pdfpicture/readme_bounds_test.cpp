@@ -40,6 +40,10 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
                           std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},
         {"README.md", "or more than " + std::to_string(int(zkplatform::kMaxRewriteSeconds)) +
                           " s of processor time to write"},
+        {"README.md", "or images of more than " + std::to_string(zkplatform::kMaxPageImagesPixels >> 20) +
+                          " Mi pixels together, each as large as"},
+        {"README.md", "a page whose images come to more than " + std::to_string(zkplatform::kMaxPageImagesPixels >> 20) +
+                          " Mi pixels together, counted for every drawing of them, is refused by the worker"},
         {"README.md", "whose tiling patterns paint with one another more than " +
                           std::to_string(zkplatform::kMaxPatternNesting) + " deep"},
         {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},

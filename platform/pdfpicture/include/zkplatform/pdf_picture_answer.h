@@ -46,10 +46,13 @@ struct PdfAnswerHeader {
 };
 
 // The worker draws the page at this many units a point (its PDF's page that many times the
-// crop box's size), and the host records it so. The renderer draws each image at the size it
-// takes there, once for every time the page draws it: an image of thousands of pixels drawn
-// many times is kept at some 288 pixels an inch each time, not whole, and it is decoded a row at
-// a time; lines keep their width at a quarter of a point.
+// crop box's size), and the host records it so. Images do not follow the scale: drawing for
+// the screen, the renderer never shrinks an image to the size the page draws it at, but hands
+// the drawing library each image whole, at its own size, decoded anew for every time the page
+// draws it, and the library's PDF writes each drawing as an image of its own. An image of
+// thousands of pixels drawn a hundred times as thumbnails comes back as a hundred images of
+// thousands of pixels, which the worker refuses past kMaxPageImagesPixels as the host would;
+// lines keep their width at a quarter of a point.
 inline constexpr double kPdfPageScale = 4.0;
 
 inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '\n'};
