@@ -1,10 +1,14 @@
 // The worker's drawing of a picture, in the suite's own process: a page that passed the checks of
-// the picture but drew more than the host takes of a drawn page (cairo writes each drawing of an
-// image as an image of its own) is refused by the worker itself, before anything is handed over;
-// the pages the host takes are answered drawn, and the host's test of a drawn page passes them.
+// the picture but drew more than the host takes of a drawn page (each drawing of an image comes
+// back as an image of its own, at the image's own size however small it is drawn) is refused by
+// the worker itself, before anything is handed over; the pages the host takes are answered
+// drawn, and the host's test of a drawn page passes them.
 #include <gtest/gtest.h>
 
+#include <qpdf/QPDF.hh>
+
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,19 +23,41 @@ namespace {
 
 using zkPdfPictureFixtures::blackImage;
 
+// How many image objects of each size ("width x height") a drawn page holds.
+std::map<std::string, int> imagesBySize(std::vector<std::uint8_t> const& drawn)
+{
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("drawn", reinterpret_cast<char const*>(drawn.data()), drawn.size());
+    std::map<std::string, int> sizes;
+    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+        if (!object.isStream() || !object.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+            continue;
+        QPDFObjectHandle dict = object.getDict();
+        ++sizes[std::to_string(dict.getKey("/Width").getIntValue()) + " x " +
+                std::to_string(dict.getKey("/Height").getIntValue())];
+    }
+    return sizes;
+}
+
 TEST(PdfPictureDraw, APageDrawnPastWhatTheHostTakesIsRefusedByTheWorker)
 {
     struct Case {
         char const* what;
         std::string pdf;
         bool drawn;
+        std::map<std::string, int> images;  // of a page drawn
     };
     Case const cases[] = {
         {"a 2,048 x 2,048 image drawn 100 times over the whole page",
-         zkPdfPictureFixtures::imageDrawnTimes(blackImage(2048, 2048, 4), 100), false},
+         zkPdfPictureFixtures::imageDrawnTimes(blackImage(2048, 2048, 4), 100), false, {}},
+        // Thumbnails of 72 x 32 units: the image is not shrunk to them.
+        {"a 2,048 x 2,048 image drawn as 100 thumbnails",
+         zkPdfPictureFixtures::imageAsThumbnails(blackImage(2048, 2048, 4), 100), false, {}},
         {"a 512 x 512 image drawn as 100 thumbnails", zkPdfPictureFixtures::imageAsThumbnails(blackImage(512, 512, 1), 100),
-         true},
-        {"a 16 x 16 image tiled over the page", zkPdfPictureFixtures::imageTiledOverThePage(blackImage(16, 16, 1)), true},
+         true, {{"512 x 512", 100}}},
+        {"a 16 x 16 image tiled over the page", zkPdfPictureFixtures::imageTiledOverThePage(blackImage(16, 16, 1)), true,
+         {{"16 x 16", 1}}},
     };
     for (Case const& c : cases) {
         std::vector<std::uint8_t> answer =
@@ -45,6 +71,7 @@ TEST(PdfPictureDraw, APageDrawnPastWhatTheHostTakesIsRefusedByTheWorker)
         if (c.drawn) {
             EXPECT_EQ(read.header.page, zkplatform::kPdfPageDrawn) << c.what;
             EXPECT_TRUE(zkplatform::drawnPageSound(read.drawn.data(), read.drawn.size())) << c.what;
+            EXPECT_EQ(imagesBySize(read.drawn), c.images) << c.what;
         } else {
             EXPECT_EQ(read.header.page, zkplatform::kPdfPageDamaged) << c.what;
             EXPECT_EQ(read.header.drawnBytes, 0u) << c.what;
