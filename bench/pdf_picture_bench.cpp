@@ -30,8 +30,13 @@
 // saved as PNG and as PDF by each host, beside the poppler tools' own drawing of the same file
 // (pdftocairo -pdf, pdftoppm -png), every side once a run in turn, RUNS runs (default 3).
 //
+// With --logos, 1,000 distinct small PDF logos (a box and a word in Helvetica) placed once each
+// in one drawing saved as PNG, beside the same drawing of 1,000 distinct PNG logos: both sides
+// once a run in turn, each a fresh host process, and the PDF side's seconds as times the PNG's.
+//
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //   build/bin/zkbench_pdfpicture --strokes [--runs RUNS] [HOST ...]
+//   build/bin/zkbench_pdfpicture --logos [--runs RUNS] [HOST ...]
 //
 // Give an older build's zkgraph as a HOST to set its rows beside this build's.
 
@@ -411,6 +416,84 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
     }
 }
 
+// PNG's chunk: its length, type, data and the CRC of type and data.
+std::string pngChunk(std::string const& type, std::string const& data)
+{
+    std::string const body = type + data;
+    uLong const crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<Bytef const*>(body.data()), uInt(body.size()));
+    return big32Bytes(std::uint32_t(data.size())) + body + big32Bytes(std::uint32_t(crc));
+}
+
+// A 100 x 50 RGB logo: a green box and a white word, here ten white letters of 4 x 10 pixels,
+// each shown or not by a bit of `n`, so that no two logos have the same pixels.
+std::string pngLogo(int n)
+{
+    int const width = 100, height = 50;
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';  // no filter
+        for (int x = 0; x < width; ++x) {
+            bool const box = x >= 5 && x < 95 && y >= 5 && y < 45;
+            int const letter = (x - 25) / 5;
+            bool const word = y >= 20 && y < 30 && x >= 25 && x < 75 && (x - 25) % 5 < 4 && (n >> letter & 1);
+            char const rb = word || !box ? char(255) : 0, g = word || !box ? char(255) : char(128);
+            rows += rb, rows += g, rows += rb;
+        }
+    }
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", big32Bytes(width) + big32Bytes(height) + std::string("\x08\x02\0\0\0", 5)) +
+           pngChunk("IDAT", deflated(rows)) + pngChunk("IEND", "");
+}
+
+// A box and a word in Helvetica, the font named and not embedded.
+std::string helveticaLogo()
+{
+    return pdfOf(onePage("<< /Font << /F0 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>",
+                         streamObject("", "0 0.5 0 rg 10 10 180 80 re f 1 g BT /F0 40 Tf 50 35 Td (Logo) Tj ET")));
+}
+
+// 1,000 distinct PDF logos against 1,000 distinct PNG logos, each side a fresh host a run.
+void logoRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
+{
+    int const logos = 1000;
+    std::string const pdf = helveticaLogo();
+    std::vector<Side> sides;
+    for (std::string const format : {"pdf", "png"}) {
+        std::string script = "OpenDrawing(300;200)\n";
+        for (int i = 0; i < logos; ++i) {
+            std::string const name = "logo-" + std::to_string(i) + "." + format;
+            // PDF logos told apart by a comment at the end, as the rows' distinct pictures are.
+            std::ofstream(folder / name, std::ios::binary) << (format == "pdf" ? pdf + "%" + std::to_string(i) + "\n" : pngLogo(i));
+            script += "AddPicture(10;10;180;90;file;\"" + name + "\")\n";
+        }
+        std::ofstream(folder / ("logos-" + format + ".zkg")) << script + "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+        for (std::string const& host : hosts)
+            sides.push_back({hostLabel(host) + " " + format, {host, "logos-" + format + ".zkg"}, {}, ""});
+    }
+    for (int run = 0; run < runs; ++run)
+        for (Side& side : sides) {
+            BenchProcess const r = runBenchProcess(side.argv, folder);
+            side.seconds.push_back(r.wallMs / 1000.0);
+            if (!r.ok && side.failure.empty())
+                side.failure = firstLine(r.output);
+        }
+    std::printf("| 1,000 distinct logos | file | seconds (median, range of %d runs) | times the PNG logos, each run |\n"
+                "|---|---:|---|---|\n", runs);
+    std::size_t const hostCount = hosts.size();
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        Side const& side = sides[s];
+        bool const ofPdf = s < hostCount;
+        std::string times;
+        for (int run = 0; ofPdf && run < runs; ++run) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%s%.1f", run == 0 ? "" : ", ",
+                          side.seconds[std::size_t(run)] / sides[s + hostCount].seconds[std::size_t(run)]);
+            times += text;
+        }
+        std::printf("| %s | %s | %s | %s |\n", side.name.c_str(),
+                    fileSize(ofPdf ? pdf.size() + 5 : pngLogo(logos - 1).size()).c_str(), side.cell().c_str(), times.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -418,6 +501,7 @@ int main(int argc, char** argv)
     std::set<int> rows;
     std::vector<std::string> hosts;
     bool strokes = false;
+    bool logos = false;
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
@@ -427,6 +511,8 @@ int main(int argc, char** argv)
                 rows.insert(std::atoi(n.c_str()));
         } else if (arg == "--strokes") {
             strokes = true;
+        } else if (arg == "--logos") {
+            logos = true;
         } else if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -439,6 +525,11 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     if (strokes) {
         strokeRows(hosts, folder, runs);
+        fs::remove_all(folder);
+        return 0;
+    }
+    if (logos) {
+        logoRows(hosts, folder, runs);
         fs::remove_all(folder);
         return 0;
     }

@@ -22,6 +22,7 @@
 #include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_picture_child.h"
 #include "pdf_picture_draw.h"
+#include "pdf_worker_confinement.h"
 #include <zkplatform/poppler_reading.h>
 
 namespace zkplatform {
@@ -221,6 +222,8 @@ int servePdfPictures(char const* self) {
   bool locked = false;
   static PopplerDocument* const kept = popplerDocumentOf(bytes, warm.size(), true, locked);
   (void)kept;
+  // A child that finds it unmade fails its confinement, and its picture with it.
+  preparePdfWorkerConfinement();
   return Server(self).run();
 }
 

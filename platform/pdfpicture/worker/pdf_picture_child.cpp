@@ -78,7 +78,9 @@ bool writeAll(int fd, std::uint8_t const* data, std::size_t size) {
 }  // namespace
 
 bool prepareChildForPicture() {
-  if (!setLimits()) return false;
+  // Made before the limits, which allow no file to be written, not even the filter's in memory
+  // (a child of the fork server finds it made there).
+  if (!preparePdfWorkerConfinement() || !setLimits()) return false;
   // Confined last, before the first byte of the picture is read.
   return confinePdfWorker();
 }

@@ -10,9 +10,12 @@
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <grp.h>
+#include <linux/filter.h>
 #include <linux/landlock.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -55,21 +58,38 @@ bool fontsReadableByOthers() {
   return readable;
 }
 
+// What confining a process takes that is the same for every child of the fork server, made
+// there once (or by the first confinement of a worker started for one picture): the user that
+// root's worker takes, and the system-call filter compiled.
+struct Prepared {
+  bool ok = false;
+  bool leavesRoot = false;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::vector<sock_filter> calls;
+};
+
 // Root's worker gives its user up where that loses it none of the fonts.
-bool leaveRoot() {
-  if (::geteuid() != 0) return true;
+void chooseUser(Prepared& p) {
+  if (::geteuid() != 0) return;
   passwd const* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || nobody->pw_uid == 0 || !fontsReadableByOthers()) return true;
-  uid_t const uid = nobody->pw_uid;
-  gid_t const gid = nobody->pw_gid;
+  if (nobody == nullptr || nobody->pw_uid == 0 || !fontsReadableByOthers()) return;
+  p.leavesRoot = true;
+  p.uid = nobody->pw_uid;
+  p.gid = nobody->pw_gid;
+}
+
+bool leaveRoot(Prepared const& p) {
+  if (!p.leavesRoot || ::geteuid() != 0) return true;
   // A change of user clears the parent-death signal: it is set again, and a parent that ended
   // meanwhile ends the worker.
   int deathSignal = 0;
   ::prctl(PR_GET_PDEATHSIG, &deathSignal, 0, 0, 0);
   pid_t const parent = ::getppid();
-  if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) return false;
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(p.gid, p.gid, p.gid) != 0 || ::setresuid(p.uid, p.uid, p.uid) != 0)
+    return false;
   if (deathSignal != 0 && (::prctl(PR_SET_PDEATHSIG, deathSignal, 0, 0, 0) != 0 || ::getppid() != parent)) return false;
-  return ::geteuid() == uid && ::getegid() == gid;
+  return ::geteuid() == p.uid && ::getegid() == p.gid;
 }
 
 int landlockAbi() {
@@ -156,15 +176,38 @@ constexpr int kAllowedCalls[] = {
     SCMP_SYS(times), SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(restart_syscall),
 };
 
+// The calls that send a signal to a process named by its id.
+constexpr int kSignalCalls[] = {SCMP_SYS(tgkill), SCMP_SYS(kill)};
+
 // A comparison of a call's argument (libseccomp's macros leave a field to the compiler).
 scmp_arg_cmp argument(unsigned index, scmp_compare op, std::uint64_t a, std::uint64_t b = 0) {
   return scmp_arg_cmp{index, op, a, b};
 }
 
-bool filterCalls() {
+// The program libseccomp made of `filter`, as the kernel takes it.
+bool exported(scmp_filter_ctx filter, std::vector<sock_filter>& program) {
+  int const fd = ::memfd_create("zkpdfpicture-filter", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = seccomp_export_bpf(filter, fd) == 0;
+  off_t const size = ok ? ::lseek(fd, 0, SEEK_END) : -1;
+  std::size_t const count = size > 0 ? std::size_t(size) / sizeof(sock_filter) : 0;
+  ok = ok && count > 0 && count * sizeof(sock_filter) == std::size_t(size) && count <= BPF_MAXINSNS;
+  if (ok) {
+    program.resize(count);
+    ok = ::pread(fd, program.data(), std::size_t(size), 0) == size;
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Every call outside the list refused, compiled once; a signal's call is let through here and
+// held to the process itself by ownSignalsOnly, which alone knows the process's id.
+bool compileFilter(std::vector<sock_filter>& program) {
   scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(EPERM));
   if (filter == nullptr) return false;
-  bool ok = true;
+  // The calls found by a tree of comparisons, not down a list: the kernel runs a new filter
+  // once for every call number as it takes it on, which down the list took each child 0.3 ms.
+  bool ok = seccomp_attr_set(filter, SCMP_FLTATR_CTL_OPTIMIZE, 2) == 0;
   for (int call : kAllowedCalls) ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0 && ok;
   // Files opened for reading only: no writing, creating, truncating or unnamed temporary file.
   std::uint64_t const writing = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY);
@@ -175,28 +218,62 @@ bool filterCalls() {
   // the file.
   for (int command : {F_DUPFD, F_DUPFD_CLOEXEC, F_GETFD, F_SETFD, F_GETFL, F_SETFL})
     ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(fcntl), 1, argument(1, SCMP_CMP_EQ, std::uint64_t(command))) == 0 && ok;
-  // Limits read, never set; signals to itself only (abort, the limits' own).
+  // Limits read, never set.
   ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, argument(0, SCMP_CMP_EQ, 0), argument(2, SCMP_CMP_EQ, 0)) == 0 && ok;
-  pid_t const self = ::getpid();
-  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, argument(0, SCMP_CMP_EQ, std::uint64_t(self))) == 0 && ok;
-  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, argument(0, SCMP_CMP_EQ, std::uint64_t(self))) == 0 && ok;
+  for (int call : kSignalCalls) ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0 && ok;
   // The filter's own no-new-privileges is set already; the filter holds for the whole process.
+  ok = ok && seccomp_attr_set(filter, SCMP_FLTATR_CTL_NNP, 0) == 0;
+  ok = ok && exported(filter, program);
+  seccomp_release(filter);
+  return ok;
+}
+
+// Signals to itself only (abort, the limits' own): a filter of its own id, taken on before the
+// compiled one, which refuses the call that takes a filter on. Each filter's most refusing answer
+// holds.
+bool ownSignalsOnly() {
+  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+  if (filter == nullptr) return false;
+  pid_t const self = ::getpid();
+  bool ok = true;
+  for (int call : kSignalCalls)
+    ok = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 1, argument(0, SCMP_CMP_NE, std::uint64_t(self))) == 0 && ok;
   ok = ok && seccomp_attr_set(filter, SCMP_FLTATR_CTL_NNP, 0) == 0;
   ok = ok && seccomp_load(filter) == 0;
   seccomp_release(filter);
   return ok;
 }
 
+bool filterCalls(Prepared const& p) {
+  if (!ownSignalsOnly()) return false;
+  sock_fprog program{static_cast<unsigned short>(p.calls.size()), const_cast<sock_filter*>(p.calls.data())};
+  return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+Prepared const& prepared() {
+  static Prepared const kPrepared = [] {
+    Prepared p;
+    chooseUser(p);
+    p.ok = compileFilter(p.calls);
+    return p;
+  }();
+  return kPrepared;
+}
+
 }  // namespace
 
 bool pdfWorkerFilesConfined() { return landlockAbi() >= 1; }
 
+bool preparePdfWorkerConfinement() { return prepared().ok; }
+
 bool confinePdfWorker() {
-  if (!leaveRoot()) return false;
+  Prepared const& p = prepared();
+  if (!p.ok) return false;
+  if (!leaveRoot(p)) return false;
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
   if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) return false;
   if (!confineFiles()) return false;
-  return filterCalls();
+  return filterCalls(p);
 }
 
 }  // namespace zkplatform

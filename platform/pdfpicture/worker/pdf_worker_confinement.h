@@ -25,6 +25,13 @@ namespace zkplatform {
 // system-call filter): the caller must end without reading the picture.
 bool confinePdfWorker();
 
+// Makes what confinePdfWorker takes that is the same in every process (root's user looked up,
+// the fonts' reading checked, the system-call filter compiled) now, in this process, so that
+// the children it forks only take it on; otherwise the first confinePdfWorker makes it. Made
+// before a limit of the files written is set: the compiled filter passes through a file in
+// memory. False when it could not be made: confinePdfWorker then fails.
+bool preparePdfWorkerConfinement();
+
 // Whether the kernel restricts the worker's files (Landlock); where it does not, the rest of the
 // confinement holds and other processes' /proc files stay as readable as the user's own.
 bool pdfWorkerFilesConfined();

@@ -392,6 +392,92 @@ TEST_F(Confinement, TheCheckersStillReportWhatTheyFind) {
 #endif
 }
 
+// What `body` says in a child of a process that made the confinement once before it forked, as
+// the fork server does, while an earlier child of that process, confined as well, still runs:
+// `body` is given the earlier child's id. "not prepared", "not confined" or "died" otherwise.
+std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibling)> const& body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  pid_t const server = ::fork();
+  if (server == 0) {
+    ::close(pipeFds[0]);
+    std::string said = "not prepared";
+    int hold[2], ready[2], told[2];
+    if (zkplatform::preparePdfWorkerConfinement() && ::pipe(hold) == 0 && ::pipe(ready) == 0) {
+      pid_t const first = ::fork();
+      if (first == 0) {
+        ::close(hold[1]);
+        ::close(ready[0]);
+        if (zkplatform::confinePdfWorker()) (void)!::write(ready[1], "c", 1);
+        ::close(ready[1]);
+        char byte = 0;
+        (void)!::read(hold[0], &byte, 1);
+        ::_exit(0);
+      }
+      ::close(hold[0]);
+      ::close(ready[1]);
+      said = readToEnd(ready[0]) == "c" ? "" : "not confined";
+      pid_t const second = said.empty() && ::pipe(told) == 0 ? ::fork() : -1;
+      if (second == 0) {
+        ::close(hold[1]);
+        ::close(told[0]);
+        std::string const result = zkplatform::confinePdfWorker() ? body(first) : std::string("not confined");
+        (void)!::write(told[1], result.data(), result.size());
+        ::_exit(0);
+      }
+      if (second > 0) {
+        ::close(told[1]);
+        said = readToEnd(told[0]);
+        int status = 0;
+        ::waitpid(second, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said = "died";
+      }
+      ::close(hold[1]);
+      ::waitpid(first, nullptr, 0);
+    }
+    (void)!::write(pipeFds[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string const said = readToEnd(pipeFds[0]);
+  ::waitpid(server, nullptr, 0);
+  return said;
+}
+
+// The filter made once serves every child: each may signal itself (abort, its limits' own) and
+// no other, neither its sibling nor the process that forked it, and the rest stays refused.
+TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
+  struct Case {
+    char const* what;
+    std::function<bool(pid_t sibling)> attempt;  // true when the attempt succeeded
+    bool allowed;
+  };
+  std::vector<Case> const cases = {
+      {"signal itself", [](pid_t) { return ::kill(::getpid(), 0) == 0; }, true},
+      {"signal itself by tgkill", [](pid_t) { return ::syscall(SYS_tgkill, ::getpid(), ::gettid(), 0) == 0; }, true},
+      {"signal its sibling", [](pid_t sibling) { return ::kill(sibling, 0) == 0; }, false},
+      {"signal its sibling by tgkill", [](pid_t sibling) { return ::syscall(SYS_tgkill, sibling, sibling, 0) == 0; }, false},
+      {"signal the process that forked it", [](pid_t) { return ::kill(::getppid(), 0) == 0; }, false},
+      {"signal every process it may", [](pid_t) { return ::kill(-1, 0) == 0; }, false},
+      {"open a socket", [](pid_t) { return ::socket(AF_INET, SOCK_STREAM, 0) >= 0; }, false},
+      {"fork", [](pid_t) {
+         pid_t const child = ::fork();
+         if (child == 0) ::_exit(0);
+         return child > 0;
+       }, false},
+      {"open a file for writing", [](pid_t) { return ::open("/dev/null", O_WRONLY) >= 0; }, false},
+      {"add a filter of its own", [](pid_t) {
+         sock_filter allow{BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW};
+         sock_fprog program{1, &allow};
+         return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+       }, false},
+  };
+  for (Case const& c : cases) {
+    std::string const said = inSecondChildOfPreparedProcess([&](pid_t sibling) { return failsOrSays(c.attempt(sibling), c.what); });
+    EXPECT_EQ(said, c.allowed ? std::string(c.what) + " succeeded" : "refused") << c.what;
+  }
+}
+
 // Started by root (as the suites are where they run as root), the drawing is nobody's.
 TEST_F(Confinement, RootsWorkerDrawsAsNobody) {
   passwd const* nobody = ::getpwnam("nobody");
