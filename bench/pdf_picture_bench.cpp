@@ -370,6 +370,18 @@ struct Side {
     }
 };
 
+// Every side once a run, in turn, so that what else the machine does falls on all of them alike.
+void runSides(std::vector<Side>& sides, int runs, fs::path const& folder)
+{
+    for (int run = 0; run < runs; ++run)
+        for (Side& side : sides) {
+            BenchProcess const r = runBenchProcess(side.argv, folder);
+            side.seconds.push_back(r.wallMs / 1000.0);
+            if (!r.ok && side.failure.empty())
+                side.failure = firstLine(r.output);
+        }
+}
+
 // A host by its folder and name ("bin/zkgraph").
 std::string hostLabel(std::string const& host)
 {
@@ -395,13 +407,7 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
         }
         sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "strokes.pdf", "cairo.pdf"}, {}, ""});
         sides.push_back({"pdftoppm -png", {"pdftoppm", "-png", "strokes.pdf", "ppm"}, {}, ""});
-        for (int run = 0; run < runs; ++run)
-            for (Side& side : sides) {
-                BenchProcess const r = runBenchProcess(side.argv, folder);
-                side.seconds.push_back(r.wallMs / 1000.0);
-                if (!r.ok && side.failure.empty())
-                    side.failure = firstLine(r.output);
-            }
+        runSides(sides, runs, folder);
         // Within the larger of 2 s and twice what pdftocairo took, in every run.
         std::vector<double> const& cairo = sides[sides.size() - 2].seconds;
         for (Side const& side : sides) {
@@ -469,13 +475,7 @@ void logoRows(std::vector<std::string> const& hosts, fs::path const& folder, int
         for (std::string const& host : hosts)
             sides.push_back({hostLabel(host) + " " + format, {host, "logos-" + format + ".zkg"}, {}, ""});
     }
-    for (int run = 0; run < runs; ++run)
-        for (Side& side : sides) {
-            BenchProcess const r = runBenchProcess(side.argv, folder);
-            side.seconds.push_back(r.wallMs / 1000.0);
-            if (!r.ok && side.failure.empty())
-                side.failure = firstLine(r.output);
-        }
+    runSides(sides, runs, folder);
     std::printf("| 1,000 distinct logos | file | seconds (median, range of %d runs) | times the PNG logos, each run |\n"
                 "|---|---:|---|---|\n", runs);
     std::size_t const hostCount = hosts.size();
