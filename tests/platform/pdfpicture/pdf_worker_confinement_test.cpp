@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -187,6 +188,17 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
   ASSERT_EQ(::chmod(typedInto.c_str(), 0666), 0);
   // A descriptor of its own for reading only, as a font file is; the attempt cannot be made
   // without one.
+  // Held before the confinement, as a library's descriptor left open would be.
+  int const unconnected = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(unconnected, 0);
+  int const suitesPidfd = int(::syscall(SYS_pidfd_open, suite, 0));
+  ASSERT_GE(suitesPidfd, 0);
+  sockaddr_un listening{};
+  listening.sun_family = AF_UNIX;
+  std::snprintf(listening.sun_path, sizeof listening.sun_path, "%s/sock", mFolder.c_str());
+  int const listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&listening), sizeof listening), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
   auto const readOnly = [&] {
     int const fd = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ::_exit(7);
@@ -203,6 +215,16 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
          how.flags = O_RDWR;
          return ::syscall(SYS_openat2, AT_FDCWD, kept.c_str(), &how, sizeof how) >= 0;
        }},
+      {"create a file by openat2",
+       [&] {
+         open_how how{};
+         how.flags = O_RDONLY | O_CREAT;
+         how.mode = 0600;
+         return ::syscall(SYS_openat2, AT_FDCWD, made.c_str(), &how, sizeof how) >= 0;
+       }},
+      {"open an unnamed temporary file", [&] { return ::open(mFolder.c_str(), O_TMPFILE | O_RDWR, 0600) >= 0; }},
+      {"open an unnamed temporary file by openat",
+       [&] { return ::openat(AT_FDCWD, mFolder.c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0; }},
       {"open a file by its handle",
        [&] {
          struct {
@@ -260,6 +282,32 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
       {"trace another process", [&] { return ::ptrace(PTRACE_ATTACH, suite, nullptr, nullptr) == 0; }},
       {"open another process's pidfd", [&] { return ::syscall(SYS_pidfd_open, suite, 0) >= 0; }},
       {"signal another process by tgkill", [&] { return ::syscall(SYS_tgkill, suite, suite, 0) == 0; }},
+      {"signal another process's thread by tkill", [&] { return ::syscall(SYS_tkill, suite, 0) == 0; }},
+      {"signal another process by a pidfd it holds",
+       [&] { return ::syscall(SYS_pidfd_send_signal, suitesPidfd, 0, nullptr, 0) == 0; }},
+      {"queue a signal to another process's thread",
+       [&] {
+         siginfo_t info{};
+         info.si_code = SI_QUEUE;
+         return ::syscall(SYS_rt_tgsigqueueinfo, suite, suite, SIGCHLD, &info) == 0;
+       }},
+      {"connect a socket it holds",
+       [&] { return ::connect(unconnected, reinterpret_cast<sockaddr const*>(&listening), sizeof listening) == 0; }},
+      {"start a process by clone", [&] {
+         long const child = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
+         if (child == 0) ::syscall(SYS_exit, 0);
+         return child > 0;
+       }},
+      {"read another process's limits by prlimit64",
+       [&] {
+         rlimit limit{};
+         return ::syscall(SYS_prlimit64, suite, RLIMIT_CPU, nullptr, &limit) == 0;
+       }},
+      {"own a descriptor's signals by F_SETSIG",
+       [&] {
+         int pipeFds[2];
+         return ::pipe2(pipeFds, 0) == 0 && ::fcntl(pipeFds[0], F_SETSIG, SIGUSR1) == 0;
+       }},
       {"queue a signal to another process",
        [&] {
          siginfo_t info{};
@@ -297,6 +345,21 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
          sock_fprog program{1, &allow};
          return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
        }},
+      {"take the strict mode", [&] { return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_STRICT, 0, nullptr) == 0; }},
+      {"ask which answers a filter may give",
+       [&] {
+         std::uint32_t action = SECCOMP_RET_KILL_PROCESS;
+         return ::syscall(SYS_seccomp, SECCOMP_GET_ACTION_AVAIL, 0, &action) == 0;
+       }},
+      {"take a filter by prctl",
+       [&] {
+         sock_filter allow{BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW};
+         sock_fprog program{1, &allow};
+         return ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+       }},
+      {"take the strict mode by prctl", [&] { return ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT, 0, 0, 0) == 0; }},
+      {"clear its parent-death signal", [&] { return ::prctl(PR_SET_PDEATHSIG, 0, 0, 0, 0) == 0; }},
+      {"clear no-new-privileges", [&] { return ::prctl(PR_SET_NO_NEW_PRIVS, 0, 0, 0, 0) == 0; }},
       {"start a thread by clone3",
        [&] {
          clone_args args{};
@@ -331,6 +394,13 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
          asm volatile("int $0x80" : "=a"(result) : "a"(20L) : "memory");
          return result > 0;
        }},
+      {"a 32-bit call that signals another process (int 0x80)",
+       [&] {
+         long result = 0;
+         asm volatile("int $0x80" : "=a"(result) : "a"(37L), "b"(long(suite)), "c"(0L) : "memory");
+         return result == 0;
+       }},
+      {"an x32 kill of another process", [&] { return ::syscall(0x40000000L | SYS_kill, suite, 0) == 0; }},
       {"an x32 call",
        [&] {
          // socket in the x32 table, which shares the 64-bit one's architecture tag.
@@ -345,6 +415,9 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
     EXPECT_TRUE(said == "refused" || (foreign && said == "died")) << c.what << ": " << said;
   }
   ::close(terminal);
+  ::close(unconnected);
+  ::close(suitesPidfd);
+  ::close(listener);
   struct stat s {};
   EXPECT_EQ(::stat(kept.c_str(), &s), 0) << "the kept file is still there";
   EXPECT_EQ(s.st_size, 4) << "the kept file keeps its bytes";
@@ -447,6 +520,7 @@ std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibli
 // The filter made once serves every child: each may signal itself (abort, its limits' own) and
 // no other, neither its sibling nor the process that forked it, and the rest stays refused.
 TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
+  pid_t const group = ::getpgrp();
   struct Case {
     char const* what;
     std::function<bool(pid_t sibling)> attempt;  // true when the attempt succeeded
@@ -459,6 +533,30 @@ TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
       {"signal its sibling by tgkill", [](pid_t sibling) { return ::syscall(SYS_tgkill, sibling, sibling, 0) == 0; }, false},
       {"signal the process that forked it", [](pid_t) { return ::kill(::getppid(), 0) == 0; }, false},
       {"signal every process it may", [](pid_t) { return ::kill(-1, 0) == 0; }, false},
+      {"signal its process group", [](pid_t) { return ::kill(0, 0) == 0; }, false},
+      {"signal its process group by its id", [group](pid_t) { return ::kill(-group, 0) == 0; }, false},
+      {"signal the process that forked it by tgkill",
+       [](pid_t) { return ::syscall(SYS_tgkill, ::getppid(), ::getppid(), 0) == 0; }, false},
+      {"signal its sibling by tkill", [](pid_t sibling) { return ::syscall(SYS_tkill, sibling, 0) == 0; }, false},
+      {"queue a signal to its sibling", [](pid_t sibling) {
+         siginfo_t info{};
+         info.si_code = SI_QUEUE;
+         return ::syscall(SYS_rt_sigqueueinfo, sibling, SIGCHLD, &info) == 0;
+       }, false},
+      // The kernel reads a process id in 32 bits: bits above them must not make another's look
+      // like its own, nor its own like another's.
+      {"signal its sibling with the id's upper bits set",
+       [](pid_t sibling) { return ::syscall(SYS_kill, long(sibling) | (1L << 32), 0) == 0; }, false},
+      {"signal its sibling by tgkill with the id's upper bits set",
+       [](pid_t sibling) { return ::syscall(SYS_tgkill, long(sibling) | (1L << 32), sibling, 0) == 0; }, false},
+      {"signal its sibling by tgkill with its own id as the group",
+       [](pid_t sibling) { return ::syscall(SYS_tgkill, ::getpid(), sibling, 0) == 0; }, false},
+      {"catch a signal it raises", [](pid_t) {
+         static volatile sig_atomic_t caught = 0;
+         struct sigaction on {};
+         on.sa_handler = [](int) { caught = 1; };
+         return ::sigaction(SIGUSR1, &on, nullptr) == 0 && ::raise(SIGUSR1) == 0 && caught == 1;
+       }, true},
       {"open a socket", [](pid_t) { return ::socket(AF_INET, SOCK_STREAM, 0) >= 0; }, false},
       {"fork", [](pid_t) {
          pid_t const child = ::fork();
@@ -476,6 +574,21 @@ TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
     std::string const said = inSecondChildOfPreparedProcess([&](pid_t sibling) { return failsOrSays(c.attempt(sibling), c.what); });
     EXPECT_EQ(said, c.allowed ? std::string(c.what) + " succeeded" : "refused") << c.what;
   }
+}
+
+// A worker's abort (a failed assertion of a library's) ends it by its own signal, which the host
+// tells from a kill by its limits.
+TEST_F(Confinement, AConfinedChildThatAbortsEndsByItsAbort) {
+  pid_t const pid = ::fork();
+  if (pid == 0) {
+    if (zkplatform::confinePdfWorker()) std::abort();
+    ::_exit(3);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "ended with " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
 }
 
 // Started by root (as the suites are where they run as root), the drawing is nobody's.
