@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <zkplatform/address_checker.h>
+#include <zkplatform/pdf_of_objects.h>
 #include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_picture_child.h"
 #include "pdf_picture_draw.h"
@@ -181,26 +182,11 @@ private:
 constexpr char kWarmingContent[] = "0 0 1 rg 0 0 20 20 re f BT /F1 12 Tf 25 5 Td (Warm) Tj ET";
 
 std::string warmingPicture() {
-  std::vector<std::string> const objects{
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 50] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
-      "<< /Length " + std::to_string(std::strlen(kWarmingContent)) + " >>\nstream\n" + kWarmingContent + "\nendstream",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-  std::string pdf = "%PDF-1.7\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  std::size_t const xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t at : offsets) {
-    std::string n = std::to_string(at);
-    pdf += std::string(10 - n.size(), '0') + n + " 00000 n \n";
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return pdfOfObjects(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 50] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+       "<< /Length " + std::to_string(std::strlen(kWarmingContent)) + " >>\nstream\n" + kWarmingContent + "\nendstream",
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <zlib.h>
+#include <zkplatform/pdf_of_objects.h>
 
 namespace zkPdfPictureFixtures {
 
@@ -217,21 +218,7 @@ inline std::string damagedNames(std::string name)
 // A PDF of the given objects, numbered from 1; object 1 is the catalogue.
 inline std::string pdfOf(std::vector<std::string> const& objects)
 {
-    std::string pdf = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    std::size_t const xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
+    return zkplatform::pdfOfObjects(objects);
 }
 
 inline std::string streamObject(std::string const& dictionary, std::string const& data)
