@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "FunctionGroups.h"
+#include "zkFunction.h"
 #include "zkHostFolder.h"
 
 namespace fs = std::filesystem;
@@ -116,6 +121,63 @@ int occurrences(std::string const& words, std::string const& run)
     for (std::size_t at = words.find(" " + run + " "); at != std::string::npos; at = words.find(" " + run + " ", at + 1))
         ++count;
     return count;
+}
+
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The part of the page from the heading to the next heading of any level.
+std::string section(std::string const& markdown, std::string const& heading)
+{
+    std::size_t const start = markdown.find("\n" + heading + "\n");
+    if (start == std::string::npos)
+        return {};
+    std::size_t const end = markdown.find("\n#", start + heading.size() + 2);
+    return markdown.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The anchors of the page's headings, as a Markdown renderer makes them.
+std::set<std::string> headingAnchors(std::string const& markdown)
+{
+    std::set<std::string> anchors;
+    std::istringstream lines(markdown);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("#", 0) != 0)
+            continue;
+        std::string anchor;
+        for (char c : line.substr(line.find(' ') + 1))
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
+                anchor += char(std::tolower(static_cast<unsigned char>(c)));
+            else if (c == ' ')
+                anchor += '-';
+        anchors.insert(anchor);
+    }
+    return anchors;
+}
+
+// The statements of the engine's command table that the browser's catalogue has no entry for,
+// in the table's order, lower-case as the table holds them.
+std::vector<std::string> statementsTheBrowserLeavesOut()
+{
+    std::set<std::string> catalogued;
+    for (char const* members : catalogue::englishFunctionGroups.memberLists) {
+        std::istringstream list(members);
+        std::string member;
+        while (std::getline(list, member, ','))
+            catalogued.insert(lowered(std::string(catalogue::functionKeyOf(member))));
+    }
+    std::vector<std::string> left;
+    for (wchar_t const* name : zkFunction::kFunctionNames) {
+        std::string const narrow(name, name + std::wcslen(name));
+        if (catalogued.count(narrow) == 0)
+            left.push_back(narrow);
+    }
+    return left;
 }
 
 } // namespace
@@ -287,4 +349,90 @@ TEST_F(ReadmeCommands, TheHelpNamesEveryOptionTheReadmeDocuments)
     ASSERT_EQ(zkgraphMain({"--help"}, ZK_HOST_EXECUTABLE, out, err), kExitOk) << err.str();
     for (std::string const& option : options)
         EXPECT_NE(out.str().find(option), std::string::npos) << option << " is not in --help";
+}
+
+// The README's list of the statements the browser leaves out is the difference of the engine's
+// command table and the browser's catalogue, in the table's order, and each row names where the
+// statement is described: a heading of the page, or an example that uses it.
+TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
+{
+    std::vector<std::string> const expected = statementsTheBrowserLeavesOut();
+    ASSERT_FALSE(expected.empty());
+    std::string const list = section(readme(), "### Statements the browser leaves out");
+    ASSERT_FALSE(list.empty());
+    std::set<std::string> const anchors = headingAnchors(readme());
+    std::regex const row(R"(^\| `([A-Za-z0-9]+)` \| (.+) \|$)");
+    std::regex const link(R"(\]\(#([a-z0-9_-]+)\))");
+    std::regex const example(R"(`examples/([a-z0-9]+\.zkg)`)");
+    std::vector<std::string> listed;
+    std::istringstream lines(list);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (!std::regex_match(line, match, row))
+            continue;
+        std::string const name = match[1];
+        std::string const where = match[2];
+        listed.push_back(lowered(name));
+        for (auto at = std::sregex_iterator(where.begin(), where.end(), link); at != std::sregex_iterator(); ++at)
+            EXPECT_EQ(anchors.count((*at)[1]), 1u) << name << ": " << (*at)[1];
+        for (auto at = std::sregex_iterator(where.begin(), where.end(), example); at != std::sregex_iterator(); ++at) {
+            std::ifstream in(fs::path(ZK_SOURCE_DIR) / "examples" / std::string((*at)[1]));
+            std::ostringstream script;
+            script << in.rdbuf();
+            EXPECT_NE(lowered(script.str()).find(lowered(name) + "("), std::string::npos) << name << ": " << (*at)[1];
+        }
+        // Described where the README says, or marked as described nowhere yet.
+        EXPECT_TRUE(where == "—" || std::regex_search(where, link) || std::regex_search(where, example))
+            << name << ": " << where;
+        // A statement that the page names in its own text is pointed to where it does so.
+        if (where == "—") {
+            std::size_t const said = lowered(readme()).find("\"" + lowered(name) + "\"");
+            EXPECT_EQ(said, std::string::npos) << name << " is described on the page";
+        }
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+// "AddRect", "AddOval" and "AddFrame" cover width - 1 and height - 1, as the README says: each
+// is drawn at four pixels a point and its covered pixels measured (a frame's line of one point
+// is centred on the edges, half a point outside them).
+TEST_F(ReadmeCommands, ARectangleIsOnePointSmallerThanItsNumbers)
+{
+    struct Case {
+        char const* statement;
+        double left, top, width, height;  // points
+    } const cases[] = {
+        {"AddRect(10;10;40;40;black)", 10, 10, 39, 39},
+        {"AddOval(10;10;40;40;black)", 10, 10, 39, 39},
+        {"AddFrame(10;10;40;40;1;black)", 9.5, 9.5, 40, 40},
+        {"AddRect(10;10;4;31;black)", 10, 10, 3, 30},
+    };
+    constexpr int kScale = 4;
+    for (Case const& c : cases) {
+        run(std::string("OpenDrawing(100;100;") + std::to_string(kScale) + ")\n" + c.statement +
+            "\nSaveAsPNGFile(\"measured.png\";replace)\nCloseDrawing()\n");
+        zkplatform::RgbaImage const image = decoded("measured.png");
+        ASSERT_EQ(image.width, 100 * kScale) << c.statement;
+        int left = image.width, top = image.height, right = -1, bottom = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (channelAt(image, x, y, 3) >= 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << c.statement << " drew nothing";
+        // Within two pixels, half a point: a point more or less is four pixels.
+        EXPECT_NEAR(left, c.left * kScale, 2) << c.statement;
+        EXPECT_NEAR(top, c.top * kScale, 2) << c.statement;
+        EXPECT_NEAR(right + 1 - left, c.width * kScale, 2) << c.statement;
+        EXPECT_NEAR(bottom + 1 - top, c.height * kScale, 2) << c.statement;
+    }
+    std::string said = section(readme(), "## More answers for new users");
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    EXPECT_NE(said.find("`AddRect`, `AddOval` and `AddFrame` cover width − 1 and height − 1: `AddRect(10;10;40;40)` is 39 × 39 points"),
+              std::string::npos);
+    EXPECT_NE(said.find("`AddRect(10;10;4;31)` is a bar of 3 × 30 points"), std::string::npos);
 }
