@@ -45,6 +45,17 @@ std::vector<zkPoint2D> gridPoints(int columns, int rows)
     return points;
 }
 
+// A grid as axes place it in a drawing: steps that are no round numbers, y pointing down,
+// every coordinate rounded to a float.
+std::vector<zkPoint2D> placedGridPoints(int columns, int rows)
+{
+    std::vector<zkPoint2D> points;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            points.emplace_back(static_cast<float>(31.7 + 29.43 * c), static_cast<float>(453.2 - 26.61 * r));
+    return points;
+}
+
 zkVertex2D vertexOf(zkContourMesh const& mesh, int32_t i)
 {
     auto const k = static_cast<std::size_t>(i);
@@ -130,11 +141,13 @@ TEST(zkContourMeshTriangulation, HullRingsAreOpenAndEndInMinusOneInnerRingsAreCl
     } const cases[] = {
         {"scattered", scatteredPoints(200, 7)},
         {"grid", gridPoints(6, 4)},
+        {"grid placed in a drawing", placedGridPoints(21, 17)},
         {"the sample's points", zkContourMesh().getTestVertices()},
     };
     for (Case const& c : cases) {
         Triangulated t(c.points);
         std::set<int32_t> const hull = hullOf(c.points);
+        EXPECT_EQ(2 * c.points.size() - 2 - hull.size(), t.mesh.getTriangles().size()) << c.name;
         zkContourMesh::Rings const& rings = t.mesh.getNeighborVertices();
         ASSERT_EQ(c.points.size(), rings.size()) << c.name;
         for (std::size_t v = 0; v < rings.size(); ++v) {
@@ -223,3 +236,4 @@ TEST(zkContourMeshTriangulation, SetsWithoutATriangleAreRefusedAndKeepTheirRings
         EXPECT_EQ(before, mesh.getNeighborVertices()) << c.name;
     }
 }
+
