@@ -269,9 +269,11 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         const wchar_t* english;
         const wchar_t* german;
     } const cases[] = {
-        {peakData(15), L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
-        {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 5010,
-         L"Division by zero.", L"Nulldivision."},
+        {L"1 2;1 2;5 6", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        {L"1 2 3;1 2 3;5 6 7", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // The axes reach 1e15 and put the other fifteen points in one place: two places.
+        {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 1170,
+         L"Not enough data.", L"Zu wenig Diagrammdaten."},
         {peakData(), L"ContourPlot(128)", 1120, L"Value out of range.", L"Wert ausserhalb"},
         {peakData(), L"ContourPlot()\nContourPlotOptions(;3)", 1120, L"Value out of range.",
          L"Wert ausserhalb"},
@@ -289,14 +291,13 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
             drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDGerman, L"13");
         EXPECT_NE(english.find(c.english), std::wstring::npos) << english;
         EXPECT_NE(german.find(c.german), std::wstring::npos) << german;
-        if (c.code == 1170 || c.code == 5010) {
+        if (c.code == 1170) {
             std::wstring const details =
                 drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"15");
-            EXPECT_NE(details.find(L"zkContourPlot/calculateContourLines/1"), std::wstring::npos)
-                << details;
+            EXPECT_NE(details.find(L"zkContourPlot/setUpMesh/2"), std::wstring::npos) << details;
         }
     }
-    // More items than the mesh has vertices: the first ones give its heights.
+    // Items at the places of earlier ones add nothing: the first ones give the heights.
     run(L"ContourPlotOptions(80)", L"ContourPlot()", peakData(16));
     auto const sixteen = plot()->getContourLines()[0].getSegments();
     run(L"ContourPlotOptions(80)", L"ContourPlot()", peakData(20));
