@@ -54,6 +54,7 @@ std::vector<int32_t> ringAround(zkQuadEdge* out, std::size_t maxDegree,
     for (std::size_t j = 0; j < k; ++j)
         closes[j] = isTriangleAfter(around[j]) ? 1 : 0;
     std::vector<int32_t> ring;
+    ring.reserve(k + 1);
     if (std::find(closes.begin(), closes.end(), 0) == closes.end()) {
         for (zkQuadEdge const* edge : around)
             ring.push_back(destIndex(edge));
@@ -162,16 +163,22 @@ bool zkDelaunay::getNeighborRings(std::size_t count,
                 out[id - 1] = e;
         }
     }
-    rings.assign(count, std::vector<int32_t>{-1});
+    // In the sorted order of the points, whose edges were made close together: the walks round
+    // them then stay among edges near in memory.
+    rings.assign(count, std::vector<int32_t>());
     bool hasTriangle = false;
     std::vector<zkQuadEdge*> around;
     std::vector<char> closes;
-    for (std::size_t v = 0; v < count; ++v) {
-        if (out[v] == nullptr)
+    for (zkVertex2D const& vertex : mVertices) {
+        uint32_t const id = vertex.getID();
+        if (id < 1 || id > count || out[id - 1] == nullptr)
             continue;
-        rings[v] = ringAround(out[v], mQECounter, around, closes);
-        hasTriangle = hasTriangle || rings[v].size() > 2;
+        rings[id - 1] = ringAround(out[id - 1], mQECounter, around, closes);
+        hasTriangle = hasTriangle || rings[id - 1].size() > 2;
     }
+    for (std::vector<int32_t>& ring : rings)
+        if (ring.empty())
+            ring.push_back(-1);
     return hasTriangle;
 }
 
