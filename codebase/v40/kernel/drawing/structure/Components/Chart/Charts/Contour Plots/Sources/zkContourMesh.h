@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "zkContourEdge.h"
@@ -73,6 +74,7 @@ public:
     void setVertices(std::vector<zkPoint2D> const& points);
     void assignVertices(std::vector<zkPoint2D> const& points);
     void setNeighborVertices(Rings const& rings) { mNeighborVertices = rings; }
+    void setNeighborVertices(Rings&& rings) { mNeighborVertices = std::move(rings); }
     // The rings become those of the Delaunay triangulation of the vertices (see
     // zkDelaunay::getNeighborRings: counter-clockwise with y pointing up, as the sample's). A
     // vertex at the place of an earlier one is left out: its ring is -1 alone. Fewer than

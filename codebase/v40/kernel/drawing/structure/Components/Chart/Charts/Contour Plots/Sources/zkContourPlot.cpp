@@ -70,6 +70,23 @@ void keepFirstAtEachPlace(std::vector<zkPoint2D>& points, std::vector<long>& ite
     items.resize(kept);
 }
 
+// Whether the axes mirror the data: on a page whose y points down, or with one axis reversed.
+bool isMirrored(zkAxisScaling const* x, zkAxisScaling const* y)
+{
+    double const sx = x != nullptr ? x->mapValue(1.0) - x->mapValue(0.0) : 1.0;
+    double const sy = y != nullptr ? y->mapValue(1.0) - y->mapValue(0.0) : 1.0;
+    return sx * sy < 0.0;
+}
+
+// Each ring the other way round, an open one still ending in -1.
+void reverseRings(zkContourMesh::Rings& rings)
+{
+    for (std::vector<int32_t>& ring : rings) {
+        bool const open = !ring.empty() && ring.back() == -1;
+        std::reverse(ring.begin(), open ? ring.end() - 1 : ring.end());
+    }
+}
+
 } // namespace
 
 zkContourPlot::zkContourPlot(zkAssign* statement) : zkBaseChart()
@@ -180,6 +197,12 @@ void zkContourPlot::setUpMesh()
         mMeshItems = std::move(items);
         mMesh.setVertices(points);
         mMesh.triangulate();
+        // The rings run as the sample's do in data units, counter-clockwise with y up.
+        if (isMirrored(x, y)) {
+            zkContourMesh::Rings rings = mMesh.getNeighborVertices();
+            reverseRings(rings);
+            mMesh.setNeighborVertices(std::move(rings));
+        }
         mMesh.calculateEdges();
         mMesh.calculateTriangles();
     } catch (zkException const& e) {

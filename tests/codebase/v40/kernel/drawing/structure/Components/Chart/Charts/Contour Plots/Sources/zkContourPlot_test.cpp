@@ -190,6 +190,35 @@ TEST_F(ContourScript, LinesCloseAroundThePeakAndEndOnTheBorder)
     EXPECT_EQ(1, crossings % 2);
 }
 
+// The mesh is the points' own: one vertex a point, where the axes place it, and the rings run
+// as the sample's do in data units, counter-clockwise with y pointing up, though the page's y
+// points down.
+TEST_F(ContourScript, TheMeshIsThePointsOwnWithRingsTurningAsTheSamplesDo)
+{
+    run(L"ContourPlotOptions(50)");
+    zkContourMesh const& mesh = plot()->getMesh();
+    zkAxisScaling const* xs = plot()->getXScaling();
+    zkAxisScaling const* ys = plot()->getYScaling();
+    auto dataX = [&](double d) { return (d - xs->mapValue(0.0)) / (xs->mapValue(1.0) - xs->mapValue(0.0)); };
+    auto dataY = [&](double d) { return (d - ys->mapValue(0.0)) / (ys->mapValue(1.0) - ys->mapValue(0.0)); };
+    std::vector<zkPoint2D> const points = mesh.getTestVertices();
+    ASSERT_EQ(points.size(), mesh.getVerticesX().size());
+    for (std::size_t v = 0; v < points.size(); ++v) {
+        EXPECT_NEAR(points[v].getX(), dataX(mesh.getVerticesX()[v]), 1e-3) << v;
+        EXPECT_NEAR(points[v].getY(), dataY(mesh.getVerticesY()[v]), 1e-3) << v;
+    }
+    auto const& rings = mesh.getNeighborVertices();
+    for (std::size_t v = 0; v < rings.size(); ++v)
+        for (std::size_t k = 0; k + 1 < rings[v].size() && rings[v][k + 1] != -1; ++k) {
+            zkPoint2D const& o = points[v];
+            zkPoint2D const& a = points[static_cast<std::size_t>(rings[v][k])];
+            zkPoint2D const& b = points[static_cast<std::size_t>(rings[v][k + 1])];
+            EXPECT_GT((a.getX() - o.getX()) * (b.getY() - o.getY()) - (a.getY() - o.getY()) * (b.getX() - o.getX()), 0.0)
+                << "vertex " << v << " at " << k;
+        }
+    EXPECT_LT(ys->mapValue(1.0), ys->mapValue(0.0)) << "the page's y points down";
+}
+
 TEST_F(ContourScript, ALevelOutsideTheHeightsAddsNoLayerAndTheNextLinesFollow)
 {
     run(L"ContourPlotOptions(-5 50 500 45)");
