@@ -9,26 +9,18 @@
 //
 //   cmake --build build --target zkbench_gantt && build/bin/zkbench_gantt [MAX_SECONDS]
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include <zkplatform/fontcatalog.h>
-#include <zkplatform/quartz_threads.h>
-
 #include "bench_process.h"
-#include "zkInterface.h"
-#include "zkLatin1.h"
-#include "zkLocalization.h"
-#include "zkStreamBinary.h"
+#include "bench_script.h"
 
 namespace {
 
@@ -55,36 +47,11 @@ std::string const kScript = "OpenDrawing(640;480)\n"
                             "SaveAsPNGFile(\"gantt.png\";replace)\n"
                             "CloseDrawing()\n";
 
-// The folder as the plug-in's call reduces the host's file path: without its leading slashes.
-std::wstring callFolder(fs::path const& folder)
-{
-    std::string text = fs::absolute(folder).lexically_normal().string();
-    text.erase(0, text.find_first_not_of('/'));
-    return zkLatin1::widen(text);
-}
-
 // --one FOLDER COUNT: the chart of COUNT values drawn once in this process.
-int one(fs::path const& folder, long count)
+[[noreturn]] void one(fs::path const& folder, long count)
 {
     writeValues(folder / "values.txt", count);
-    zkplatform::startDrawingThreads();
-    zkplatform::prepareFontCatalog();
-    zkplatform::prepareDrawingThread();
-    static std::map<long, long> const noStreams;
-    auto const start = std::chrono::steady_clock::now();
-    zkInterface facade(callFolder(folder), L"English", zkLocalization::kLanguageIDEnglishUS, {}, noStreams, {});
-    if (!facade.isError())
-        facade.runScript(zkLatin1::widen(kScript));
-    double const s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (facade.isError()) {
-        std::printf("error %s\n", zkLatin1::truncateLow8(facade.getErrorMessage(std::wstring())).c_str());
-        std::fflush(nullptr);
-        std::_Exit(1);
-    }
-    std::printf("seconds %.3f\n", s);
-    zkplatform::awaitFontCatalog();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    benchDrawScript(folder, kScript);
 }
 
 } // namespace
@@ -92,7 +59,7 @@ int one(fs::path const& folder, long count)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--one") == 0)
-        return one(argv[2], std::atol(argv[3]));
+        one(argv[2], std::atol(argv[3]));
     double const maxSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     fs::path const folder = fs::temp_directory_path() / ("zkbench_gantt_" + std::to_string(::getpid()));
     fs::create_directories(folder);

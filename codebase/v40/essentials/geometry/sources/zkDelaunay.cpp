@@ -19,6 +19,69 @@ bool isSamePlace(zkVertex2D const& a, zkVertex2D const& b)
     return !zkVertex2D::isOutOfOrder(a, b) && !zkVertex2D::isOutOfOrder(b, a);
 }
 
+// Whether the face between an edge and the next one counter-clockwise round their origin is
+// a triangle: it turns counter-clockwise (the outer face and the gap between hull
+// neighbours on one line do not) and the edge's left face closes after three edges.
+bool isTriangleAfter(zkQuadEdge const* e)
+{
+    zkQuadEdge const* next = e->oNext();
+    zkQuadEdge const* third = e->lNext();
+    return next != e && third != nullptr &&
+           zkVertex2D::isCounterClockwise(*e->orig(), *e->dest(), *next->dest()) &&
+           third->dest()->getID() == next->dest()->getID();
+}
+
+int32_t destIndex(zkQuadEdge const* e)
+{
+    return static_cast<int32_t>(e->dest()->getID()) - 1;
+}
+
+// The ring of the origin of out. Where the faces round it are not all triangles, the
+// longest run of triangles between two gaps is the ring: a proper triangulation has one gap
+// at a hull point, and a run of fewer than two neighbours holds no triangle.
+// around and closes are the caller's, kept from vertex to vertex.
+std::vector<int32_t> ringAround(zkQuadEdge* out, std::size_t maxDegree,
+                                std::vector<zkQuadEdge*>& around, std::vector<char>& closes)
+{
+    around.clear();
+    zkQuadEdge* e = out;
+    do {
+        around.push_back(e);
+        e = e->oNext();
+    } while (e != out && around.size() <= maxDegree);
+    std::size_t const k = around.size();
+    closes.resize(k);
+    for (std::size_t j = 0; j < k; ++j)
+        closes[j] = isTriangleAfter(around[j]) ? 1 : 0;
+    std::vector<int32_t> ring;
+    ring.reserve(k + 1);
+    if (std::find(closes.begin(), closes.end(), 0) == closes.end()) {
+        for (zkQuadEdge const* edge : around)
+            ring.push_back(destIndex(edge));
+        ring.push_back(ring.front());
+        return ring;
+    }
+    std::size_t bestStart = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t gap = 0; gap < k; ++gap) {
+        if (closes[gap])
+            continue;
+        std::size_t const start = (gap + 1) % k;
+        std::size_t length = 1;
+        while (closes[(start + length - 1) % k])
+            ++length;
+        if (length > bestLength) {
+            bestStart = start;
+            bestLength = length;
+        }
+    }
+    if (bestLength >= 2)
+        for (std::size_t j = 0; j < bestLength; ++j)
+            ring.push_back(destIndex(around[(bestStart + j) % k]));
+    ring.push_back(-1);
+    return ring;
+}
+
 } // namespace
 
 zkDelaunay::zkDelaunay() = default;
@@ -86,6 +149,37 @@ zkQuadEdge* zkDelaunay::getEdge(uint32_t i) const
     if (i >= mQECounter)
         return nullptr;
     return mQuadEdges.at(i);
+}
+
+bool zkDelaunay::getNeighborRings(std::size_t count,
+                                  std::vector<std::vector<int32_t>>& rings) const
+{
+    std::vector<zkQuadEdge*> out(count, nullptr);
+    for (uint32_t i = 0; i < mQECounter; ++i) {
+        zkQuadEdge* const edge = mQuadEdges[i];
+        for (zkQuadEdge* e : {edge, edge->sym()}) {
+            uint32_t const id = e->orig()->getID();
+            if (id >= 1 && id <= count)
+                out[id - 1] = e;
+        }
+    }
+    // In the sorted order of the points, whose edges were made close together: the walks round
+    // them then stay among edges near in memory.
+    rings.assign(count, std::vector<int32_t>());
+    bool hasTriangle = false;
+    std::vector<zkQuadEdge*> around;
+    std::vector<char> closes;
+    for (zkVertex2D const& vertex : mVertices) {
+        uint32_t const id = vertex.getID();
+        if (id < 1 || id > count || out[id - 1] == nullptr)
+            continue;
+        rings[id - 1] = ringAround(out[id - 1], mQECounter, around, closes);
+        hasTriangle = hasTriangle || rings[id - 1].size() > 2;
+    }
+    for (std::vector<int32_t>& ring : rings)
+        if (ring.empty())
+            ring.push_back(-1);
+    return hasTriangle;
 }
 
 void zkDelaunay::recordEdge(zkQuadEdge* e)

@@ -27,7 +27,8 @@ public:
     zkDelaunay& operator=(zkDelaunay const&) = delete;
     ~zkDelaunay();
 
-    // Points numbered 1 .. n in input order; the rings are left as they are.
+    // Points numbered 1 .. n in input order; the rings are left as they are (the
+    // triangulation's own are read with getNeighborRings).
     void triangulate(std::vector<double> const& x, std::vector<double> const& y,
                      std::vector<std::vector<int32_t>>& neighbours);
     void calculate();
@@ -42,6 +43,14 @@ public:
     uint32_t getNumOfEdges() const { return mQECounter; }
     // Live edge i, 0 <= i < getNumOfEdges(), in the direction it was made.
     zkQuadEdge* getEdge(uint32_t i) const;
+    // The neighbour ring of each of the points numbered 1 .. count, as ring i - 1: the
+    // neighbours counter-clockwise (by isCounterClockwise, so with y pointing up), two
+    // consecutive ones making a triangle with the point. A point inside the hull has a closed
+    // ring, its first neighbour repeated at the end; one on the hull an open ring from one
+    // hull neighbour round to the other, then -1. A point without triangles (a coincident
+    // one left out, or all points on one line) has the ring -1 alone. Answers whether there
+    // is a triangle at all.
+    bool getNeighborRings(std::size_t count, std::vector<std::vector<int32_t>>& rings) const;
 
     // The dump ends with the faces of three edges not listed before, one line of three
     // vertex ids each; listing marks them.

@@ -1,5 +1,8 @@
 #include "zkVertex2D.h"
 
+#include <cmath>
+#include <limits>
+
 #include "zkMath.h"
 #include "zkRect2D.h"
 #include "zkSerialize.h"
@@ -33,7 +36,11 @@ bool zkVertex2D::isOutOfOrder(zkVertex2D const& a, zkVertex2D const& b)
     return a.mY > b.mY;
 }
 
-// The 4 x 4 lifted determinant, reduced to 3 x 3 by moving d to the origin.
+// The 4 x 4 lifted determinant, reduced to 3 x 3 by moving d to the origin. Four points on
+// one circle (every square of a grid) give 0 only in exact arithmetic; rounded, they give a
+// value of either sign as small as the rounding can make it, and taking such a value for
+// inside lets the triangulation cut edges that cross. So a value within the rounding error's
+// bound (its terms' magnitudes times a few units of the last place) counts as on the circle.
 bool zkVertex2D::isWithinCircle(zkVertex2D const* a, zkVertex2D const* b, zkVertex2D const* c,
                                 zkVertex2D const* d)
 {
@@ -44,8 +51,13 @@ bool zkVertex2D::isWithinCircle(zkVertex2D const* a, zkVertex2D const* b, zkVert
     double const ax = a->mX - d->mX, ay = a->mY - d->mY;
     double const bx = b->mX - d->mX, by = b->mY - d->mY;
     double const cx = c->mX - d->mX, cy = c->mY - d->mY;
-    return calculateDeterminant(ax, ay, ax * ax + ay * ay, bx, by, bx * bx + by * by, cx, cy,
-                                cx * cx + cy * cy) > 0.0;
+    double const al = ax * ax + ay * ay, bl = bx * bx + by * by, cl = cx * cx + cy * cy;
+    double const determinant = calculateDeterminant(ax, ay, al, bx, by, bl, cx, cy, cl);
+    double const magnitude = (std::fabs(bx * cy) + std::fabs(cx * by)) * al +
+                             (std::fabs(cx * ay) + std::fabs(ax * cy)) * bl +
+                             (std::fabs(ax * by) + std::fabs(bx * ay)) * cl;
+    constexpr double kRoundingBound = 11.0 * std::numeric_limits<double>::epsilon() / 2.0;
+    return determinant > kRoundingBound * magnitude;
 }
 
 bool zkVertex2D::isWithinCircle(zkVertex2D const* b, zkVertex2D const* c,

@@ -144,6 +144,24 @@ TEST(zkVertex2D, InCircleIsStrictAndNeverTrueForOneOfTheThree)
     EXPECT_DOUBLE_EQ(-3.0, zkVertex2D::calculateDeterminant(1, 2, 3, 4, 5, 6, 7, 8, 10));
 }
 
+// The corners of rectangles in coordinates that are no round numbers lie on one circle, though
+// the rounded determinant is seldom exactly 0: whichever corner is tested, it is not inside.
+TEST(zkVertex2D, TheCornersOfARectangleInRoundedCoordinatesAreOnOneCircle)
+{
+    int inside = 0;
+    for (int k = 0; k < 200; ++k) {
+        double const x0 = static_cast<float>(31.7 + 29.43 * k), x1 = static_cast<float>(31.7 + 29.43 * (k + 1));
+        double const y0 = static_cast<float>(453.2 - 26.61 * k), y1 = static_cast<float>(453.2 - 26.61 * (k + 1));
+        zkVertex2D const corners[4] = {{1, x0, y0}, {2, x1, y0}, {3, x1, y1}, {4, x0, y1}};
+        for (int d = 0; d < 4; ++d) {
+            zkVertex2D const* abc[3] = {&corners[(d + 1) % 4], &corners[(d + 2) % 4], &corners[(d + 3) % 4]};
+            inside += zkVertex2D::isWithinCircle(abc[0], abc[1], abc[2], &corners[d]) ? 1 : 0;
+            inside += zkVertex2D::isWithinCircle(abc[2], abc[1], abc[0], &corners[d]) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(0, inside);
+}
+
 TEST(zkVertex2D, MergeSortOrdersByXThenYAndKeepsEqualPointsInInputOrder)
 {
     std::vector<zkVertex2D> list = {{1, 3, 1}, {2, 1, 5}, {3, 3, 0}, {4, 1, 5},

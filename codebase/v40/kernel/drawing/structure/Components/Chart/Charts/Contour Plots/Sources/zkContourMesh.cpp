@@ -1,11 +1,15 @@
 #include "zkContourMesh.h"
 
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
 
 #include "zkDelaunay.h"
+#include "zkDictionary.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkStringUtils.h"
@@ -13,6 +17,8 @@
 namespace zkGRAPH {
 
 namespace {
+
+char const* const kMeshSourceName = "zkContourMesh";
 
 // Edges and triangles are found by the pair of their vertex numbers; 64 bits hold any pair.
 uint64_t keyOf(int32_t p, int32_t q)
@@ -86,6 +92,11 @@ void zkContourMesh::triangulate()
 {
     zkDelaunay delaunay;
     delaunay.triangulate(mVerticesX, mVerticesY, mNeighborVertices);
+    Rings rings;
+    if (!delaunay.getNeighborRings(mVerticesX.size(), rings))
+        throw zkException(zkErrorConstants::kNotEnoughData, __LINE__, "triangulate",
+                          kMeshSourceName, zkDictionary());
+    mNeighborVertices = std::move(rings);
 }
 
 void zkContourMesh::calculateEdges()
@@ -141,8 +152,12 @@ void zkContourMesh::calculateTriangles()
 {
     mTriangles.clear();
     mBorderTriangles.clear();
-    std::set<uint64_t> seen;
-    std::map<uint64_t, std::pair<int32_t, int32_t>> sides; // triangles numbered from 1
+    // Only looked up, never walked in order: hashed, sized for a mesh of about two triangles a
+    // vertex.
+    std::unordered_set<uint64_t> seen;
+    std::unordered_map<uint64_t, std::pair<int32_t, int32_t>> sides; // triangles numbered from 1
+    seen.reserve(2 * mNeighborVertices.size());
+    sides.reserve(4 * mNeighborVertices.size());
     int32_t t = 1;
     for (std::size_t v = 0; v < mNeighborVertices.size(); ++v) {
         auto const i = static_cast<int32_t>(v);

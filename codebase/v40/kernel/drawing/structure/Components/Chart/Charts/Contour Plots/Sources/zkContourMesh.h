@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "zkContourEdge.h"
@@ -73,7 +74,12 @@ public:
     void setVertices(std::vector<zkPoint2D> const& points);
     void assignVertices(std::vector<zkPoint2D> const& points);
     void setNeighborVertices(Rings const& rings) { mNeighborVertices = rings; }
-    // Runs the Delaunay triangulation over the vertices; the rings stay as they were.
+    void setNeighborVertices(Rings&& rings) { mNeighborVertices = std::move(rings); }
+    // The rings become those of the Delaunay triangulation of the vertices (see
+    // zkDelaunay::getNeighborRings: counter-clockwise with y pointing up, as the sample's). A
+    // vertex at the place of an earlier one is left out: its ring is -1 alone. Fewer than
+    // three distinct vertices, or all on one line, leave the rings as they were and throw a
+    // not-enough-data zkException.
     void triangulate();
     void calculateEdges();
     void calculateTriangles();
@@ -88,6 +94,7 @@ public:
 
     std::vector<double> const& getVerticesX() const { return mVerticesX; }
     std::vector<double> const& getVerticesY() const { return mVerticesY; }
+    Rings const& getNeighborVertices() const { return mNeighborVertices; }
     std::vector<zkContourEdge> const& getEdges() const { return mEdges; }
     std::vector<zkContourTriangle> const& getTriangles() const { return mTriangles; }
     std::vector<int32_t> const& getBorderTriangles() const { return mBorderTriangles; }

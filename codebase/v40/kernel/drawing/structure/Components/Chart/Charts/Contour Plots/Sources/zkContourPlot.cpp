@@ -1,5 +1,7 @@
 #include "zkContourPlot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,6 +44,47 @@ std::unique_ptr<zkPath2D_OLD> createStrokedPath(zkBaseChart const& chart, zkStro
     if (zkStroke_OLD* own = object->getBorderStroke())
         own->setLineCap(zkStroke_OLD::kCapFlat);
     return object;
+}
+
+// Drops every point that lies where an earlier one lies, and its item with it.
+void keepFirstAtEachPlace(std::vector<zkPoint2D>& points, std::vector<long>& items)
+{
+    std::vector<std::size_t> order(points.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    auto place = [&](std::size_t k) { return std::make_pair(points[k].getX(), points[k].getY()); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return place(a) < place(b); });
+    std::vector<bool> keep(points.size(), true);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        if (place(order[k]) == place(order[k - 1]))
+            keep[order[k]] = false;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (!keep[k])
+            continue;
+        points[kept] = points[k];
+        items[kept++] = items[k];
+    }
+    points.resize(kept);
+    items.resize(kept);
+}
+
+// Whether the axes mirror the data: on a page whose y points down, or with one axis reversed.
+bool isMirrored(zkAxisScaling const* x, zkAxisScaling const* y)
+{
+    double const sx = x != nullptr ? x->mapValue(1.0) - x->mapValue(0.0) : 1.0;
+    double const sy = y != nullptr ? y->mapValue(1.0) - y->mapValue(0.0) : 1.0;
+    return sx * sy < 0.0;
+}
+
+// Each ring the other way round, an open one still ending in -1.
+void reverseRings(zkContourMesh::Rings& rings)
+{
+    for (std::vector<int32_t>& ring : rings) {
+        bool const open = !ring.empty() && ring.back() == -1;
+        std::reverse(ring.begin(), open ? ring.end() - 1 : ring.end());
+    }
 }
 
 } // namespace
@@ -130,21 +173,41 @@ void zkContourPlot::setUp()
     setUpMesh();
 }
 
+// The mesh's vertices are the valid items of the first series where the axes place them,
+// each place once: of items at one place the first in item order stays, with its value.
 void zkContourPlot::setUpMesh()
 {
     zkAxisScaling* x = getXScaling();
     zkAxisScaling* y = getYScaling();
     try {
-        std::vector<zkPoint2D> points = mMesh.getTestVertices();
-        for (zkPoint2D& point : points) {
-            double const placedY = y != nullptr ? y->mapValue(point.getY()) : point.getY();
-            double const placedX = x != nullptr ? x->mapValue(point.getX()) : point.getX();
-            point.set(placedX, placedY);
+        std::vector<zkPoint2D> points;
+        std::vector<long> items;
+        std::vector<double> item(static_cast<std::size_t>(getNumOfValueSeries() + 3), 0.0);
+        for (long i = 0; i < getNumOfItems(0); ++i) {
+            if (!isValidItem(0, i) || getItem(0, i, item.data()) < 3 || !std::isfinite(item[2]))
+                continue;
+            double const placedY = y != nullptr ? y->mapValue(item[1]) : item[1];
+            double const placedX = x != nullptr ? x->mapValue(item[0]) : item[0];
+            if (!std::isfinite(placedX) || !std::isfinite(placedY))
+                continue;
+            points.emplace_back(placedX, placedY);
+            items.push_back(i);
         }
+        keepFirstAtEachPlace(points, items);
+        mMeshItems = std::move(items);
         mMesh.setVertices(points);
-        mMesh.setNeighborVertices(mMesh.getTestNeighborVertices());
+        mMesh.triangulate();
+        // The rings run as the sample's do in data units, counter-clockwise with y up.
+        if (isMirrored(x, y)) {
+            zkContourMesh::Rings rings = mMesh.getNeighborVertices();
+            reverseRings(rings);
+            mMesh.setNeighborVertices(std::move(rings));
+        }
         mMesh.calculateEdges();
         mMesh.calculateTriangles();
+    } catch (zkException const& e) {
+        setError(static_cast<short>(e.getErrorID()), getClassName() + L"/setUpMesh/2");
+        return;
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/setUpMesh/1");
         return;
@@ -170,25 +233,20 @@ void zkContourPlot::calculateAutomaticLevels(long s)
         mContourValues.push_back(scaling.getMajorValueUC(i));
 }
 
-// The mesh has one vertex per value: the first valid items give its heights, and an item
-// beyond its vertices has no place in it. The mesh's errors, an index beyond a list or a
-// division by zero, end here as the plot's error.
+// The values are those of the items that are the mesh's vertices, one per vertex. The mesh's
+// errors, an index beyond a list or a division by zero, end here as the plot's error.
 void zkContourPlot::calculateContourLines(long s)
 {
     std::wstring const location = getClassName() + L"/calculateContourLines/1";
     try {
-        std::size_t const vertices = mMesh.getVerticesX().size();
         std::vector<double> values;
         std::vector<double> item(static_cast<std::size_t>(getNumOfValueSeries() + 3), 0.0);
-        for (long i = 0; i < getNumOfItems(s) && values.size() < vertices; ++i) {
-            if (!isValidItem(s, i))
-                continue;
-            if (getItem(s, i, item.data()) > 2)
-                values.push_back(item[2]);
-        }
-        if (values.size() < vertices) {
-            setError(zkError::kNotEnoughData, location);
-            return;
+        for (long i : mMeshItems) {
+            if (!isValidItem(s, i) || getItem(s, i, item.data()) < 3) {
+                setError(zkError::kNotEnoughData, location);
+                return;
+            }
+            values.push_back(item[2]);
         }
         if (mContourValues.empty())
             calculateAutomaticLevels(s);

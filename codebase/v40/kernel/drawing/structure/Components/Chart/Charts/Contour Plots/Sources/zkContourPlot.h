@@ -13,14 +13,16 @@ class zkLayerManager;
 namespace zkGRAPH {
 
 // The contour plot ("ContourPlot"): values over the x/y plane drawn as lines of equal value.
-// Every chart series is x, y and z; the z values of the first series are the heights of the
-// vertices of the plot's mesh, which is the mesh's sample mesh placed through the x and y
-// axes, one value per vertex in item order. The levels are given ("ContourPlotOptions") or
-// the major values of an automatic scaling of the z range. The plot draws the mesh if asked,
-// the contour lines with their points, the item symbols and the item numbers as labels.
+// Every chart series is x, y and z. The plot's mesh is the Delaunay triangulation of the
+// valid items of the first series where the x and y axes place them, each place once (the
+// first item there stays), and the z of each of those items is the height at its vertex. The
+// levels are given ("ContourPlotOptions") or the major values of an automatic scaling of the
+// z range. The plot draws the mesh if asked, the contour lines with their points, the item
+// symbols and the item numbers as labels.
 //
-// Too few valid items for the mesh's vertices stop the layer pass with 1170, a calculation
-// that fails with 5010; either is recorded at "zkContourPlot/calculateContourLines/1".
+// Fewer than three places, or all of them on one line, stop the set-up with 1170 at
+// "zkContourPlot/setUpMesh/2"; a calculation that fails stops the layer pass with 5010 at
+// "zkContourPlot/calculateContourLines/1".
 class zkContourPlot : public zkBaseChart {
 public:
     static inline const std::wstring kClassName = L"zkContourPlot";
@@ -85,6 +87,8 @@ private:
     double mMinimumPointDistance = zkContourMesh::kMinimumPointDistance;
     zkContourMesh mMesh;
     std::vector<zkContourLine> mContourLines;
+    // The item of the first series at each vertex of the mesh.
+    std::vector<long> mMeshItems;
 };
 
 } // namespace zkGRAPH

@@ -190,6 +190,35 @@ TEST_F(ContourScript, LinesCloseAroundThePeakAndEndOnTheBorder)
     EXPECT_EQ(1, crossings % 2);
 }
 
+// The mesh is the points' own: one vertex a point, where the axes place it, and the rings run
+// as the sample's do in data units, counter-clockwise with y pointing up, though the page's y
+// points down.
+TEST_F(ContourScript, TheMeshIsThePointsOwnWithRingsTurningAsTheSamplesDo)
+{
+    run(L"ContourPlotOptions(50)");
+    zkContourMesh const& mesh = plot()->getMesh();
+    zkAxisScaling const* xs = plot()->getXScaling();
+    zkAxisScaling const* ys = plot()->getYScaling();
+    auto dataX = [&](double d) { return (d - xs->mapValue(0.0)) / (xs->mapValue(1.0) - xs->mapValue(0.0)); };
+    auto dataY = [&](double d) { return (d - ys->mapValue(0.0)) / (ys->mapValue(1.0) - ys->mapValue(0.0)); };
+    std::vector<zkPoint2D> const points = mesh.getTestVertices();
+    ASSERT_EQ(points.size(), mesh.getVerticesX().size());
+    for (std::size_t v = 0; v < points.size(); ++v) {
+        EXPECT_NEAR(points[v].getX(), dataX(mesh.getVerticesX()[v]), 1e-3) << v;
+        EXPECT_NEAR(points[v].getY(), dataY(mesh.getVerticesY()[v]), 1e-3) << v;
+    }
+    auto const& rings = mesh.getNeighborVertices();
+    for (std::size_t v = 0; v < rings.size(); ++v)
+        for (std::size_t k = 0; k + 1 < rings[v].size() && rings[v][k + 1] != -1; ++k) {
+            zkPoint2D const& o = points[v];
+            zkPoint2D const& a = points[static_cast<std::size_t>(rings[v][k])];
+            zkPoint2D const& b = points[static_cast<std::size_t>(rings[v][k + 1])];
+            EXPECT_GT((a.getX() - o.getX()) * (b.getY() - o.getY()) - (a.getY() - o.getY()) * (b.getX() - o.getX()), 0.0)
+                << "vertex " << v << " at " << k;
+        }
+    EXPECT_LT(ys->mapValue(1.0), ys->mapValue(0.0)) << "the page's y points down";
+}
+
 TEST_F(ContourScript, ALevelOutsideTheHeightsAddsNoLayerAndTheNextLinesFollow)
 {
     run(L"ContourPlotOptions(-5 50 500 45)");
@@ -269,9 +298,11 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         const wchar_t* english;
         const wchar_t* german;
     } const cases[] = {
-        {peakData(15), L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
-        {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 5010,
-         L"Division by zero.", L"Nulldivision."},
+        {L"1 2;1 2;5 6", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        {L"1 2 3;1 2 3;5 6 7", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // The axes reach 1e15 and put the other fifteen points in one place: two places.
+        {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 1170,
+         L"Not enough data.", L"Zu wenig Diagrammdaten."},
         {peakData(), L"ContourPlot(128)", 1120, L"Value out of range.", L"Wert ausserhalb"},
         {peakData(), L"ContourPlot()\nContourPlotOptions(;3)", 1120, L"Value out of range.",
          L"Wert ausserhalb"},
@@ -289,14 +320,13 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
             drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDGerman, L"13");
         EXPECT_NE(english.find(c.english), std::wstring::npos) << english;
         EXPECT_NE(german.find(c.german), std::wstring::npos) << german;
-        if (c.code == 1170 || c.code == 5010) {
+        if (c.code == 1170) {
             std::wstring const details =
                 drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"15");
-            EXPECT_NE(details.find(L"zkContourPlot/calculateContourLines/1"), std::wstring::npos)
-                << details;
+            EXPECT_NE(details.find(L"zkContourPlot/setUpMesh/2"), std::wstring::npos) << details;
         }
     }
-    // More items than the mesh has vertices: the first ones give its heights.
+    // Items at the places of earlier ones add nothing: the first ones give the heights.
     run(L"ContourPlotOptions(80)", L"ContourPlot()", peakData(16));
     auto const sixteen = plot()->getContourLines()[0].getSegments();
     run(L"ContourPlotOptions(80)", L"ContourPlot()", peakData(20));
