@@ -26,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 using zkGRAPH::zkDataConstants;
 
@@ -107,7 +108,7 @@ bool isTimeToken(short id)
 }
 
 // Calls visit(id, position, length) for every token of the specifier of a date format text
-// (between its two "|"), in order.
+// (between its two "|"), in order, and with the id kUndefined for every other character.
 template <class Visit>
 void forEachToken(const std::wstring& format, Visit visit)
 {
@@ -115,18 +116,40 @@ void forEachToken(const std::wstring& format, Visit visit)
     const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
     for (size_t at = open + 1; close != std::wstring::npos && at < close;) {
         const short id = zkFormatDateTime_OLD::matchSpecifier(format, at);
-        if (id == zkFormatDateTime_OLD::kUndefined) {
-            ++at;
-            continue;
-        }
-        const size_t length = static_cast<size_t>(zkFormatDateTime_OLD::kSpecifierLengths[id]);
+        const size_t length =
+            id == zkFormatDateTime_OLD::kUndefined ? 1 : static_cast<size_t>(zkFormatDateTime_OLD::kSpecifierLengths[id]);
         visit(id, at, length);
         at += length;
     }
 }
 
-// The part of a date pattern from its first to its last time token: what a value without a
-// date is written by, as the reader takes a time of day alone. Empty when the pattern has none.
+// A date format whose texts the reader takes back as the values they show: the digits of day,
+// month, four-digit year and time, parted by the characters dates and times are parted by,
+// nothing before or after them. Names, two-digit years and words make a file for people.
+bool readsBack(const std::wstring& format)
+{
+    using F = zkFormatDateTime_OLD;
+    if (format.size() < 2 || format.front() != L'|' || format.find(L'|', 1) != format.size() - 1)
+        return false;
+    bool digits = true;
+    forEachToken(format, [&digits, &format](short id, size_t at, size_t) {
+        switch (id) {
+        case F::kUndefined:
+            digits = digits && std::wstring(L"-/.:, ").find(format[at]) != std::wstring::npos;
+            break;
+        case F::kD: case F::kDD: case F::kM: case F::kMM: case F::kYYYY: case F::kh: case F::khh: case F::km:
+        case F::kmm: case F::ks: case F::kss: case F::kz1: case F::kz2: case F::kz3:
+            break;
+        default:
+            digits = false;
+        }
+    });
+    return digits;
+}
+
+// The date format with its specifier cut to the part from its first to its last time token:
+// what a value without a date is written by, as the reader takes a time of day alone. Empty
+// when the specifier has no time.
 std::wstring timePattern(const std::wstring& format)
 {
     size_t first = std::wstring::npos;
@@ -139,7 +162,9 @@ std::wstring timePattern(const std::wstring& format)
     });
     if (first == std::wstring::npos)
         return std::wstring();
-    return L"|" + format.substr(first, end - first) + L"|";
+    const size_t open = format.find(L'|');
+    const size_t close = format.find(L'|', open + 1);
+    return format.substr(0, open + 1) + format.substr(first, end - first) + format.substr(close);
 }
 
 // The order of day, month and year in a date pattern ("DMY"); empty when it lacks one of them.
@@ -450,6 +475,8 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     const size_t at = static_cast<size_t>(i);
     if (!column.given.empty())
         return column.given[at];
+    if (!column.cells.empty())
+        return column.cells[at];
     if (!column.valid[at])
         return mInvalidityToken;
     const double v = column.values[at];
@@ -464,11 +491,15 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
 }
 
 // A date format that writes nothing for a value (a format of the date alone for a time of day)
-// would drop the value from the file: the reader skips empty cells.
-bool zkDataToFile::writesEveryTime(const Column& column, long position)
+// would drop the value from the file: the reader skips empty cells. The texts are kept, for the
+// check of their order and the file.
+bool zkDataToFile::writesEveryTime(Column& column, long position)
 {
+    std::vector<std::wstring> cells;
+    cells.reserve(column.values.size());
     for (size_t i = 0; i < column.values.size(); ++i) {
-        if (!column.valid[i] || !cell(column, static_cast<long>(i)).empty())
+        cells.push_back(cell(column, static_cast<long>(i)));
+        if (!column.valid[i] || !cells.back().empty())
             continue;
         const zkFormatSettings dates = fileSettings();
         zkFormatDateTime_OLD formatter(&dates);
@@ -480,6 +511,7 @@ bool zkDataToFile::writesEveryTime(const Column& column, long position)
                L"/settleFormat/2");
         return false;
     }
+    column.cells = std::move(cells);
     return true;
 }
 
@@ -510,9 +542,14 @@ bool zkDataToFile::isClashFree()
 // The date order a reader of the file takes, as the chart reading it settles it: from the first
 // date that tells, else by the dot between the parts, the drawing's settings, or month first.
 // A format whose own order of day, month and year differs writes dates that would read back
-// as others: those are refused, named by the first such date.
+// as others: those are refused, named by the first such date. A file that holds dates of a
+// format for people is not one the reader takes back, and is written as it is.
 bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
 {
+    for (const Column& column : columns) {
+        if (column.dataType == zkDataConstants::kDateTime && !column.unread && !readsBack(column.format))
+            return true;
+    }
     std::wstring order = L"???";
     short formats[3] = {-1, -1, -1};
     auto isDateColumn = [](const Column& column) {
@@ -610,7 +647,7 @@ std::wstring zkDataToFile::writeData(const zkBaseChartParameters* parameters, zk
             return std::wstring();
         if (!settleFormat(column, k))
             return std::wstring();
-        columns.push_back(column);
+        columns.push_back(std::move(column));
     }
     if (!readsBackInOrder(columns))
         return std::wstring();
@@ -627,7 +664,7 @@ std::wstring zkDataToFile::writeTransposedData(const zkBaseChartParameters* para
                 return std::wstring();
             if (!settleFormat(column, s))
                 return std::wstring();
-            columns.push_back(column);
+            columns.push_back(std::move(column));
         }
         if (!readsBackInOrder(columns))
             return std::wstring();
@@ -643,7 +680,7 @@ std::wstring zkDataToFile::writeTransposedData(const zkBaseChartParameters* para
             return std::wstring();
         if (!settleFormat(column, s))
             return std::wstring();
-        columns.push_back(column);
+        columns.push_back(std::move(column));
     }
     if (!readsBackInOrder(columns))
         return std::wstring();
@@ -730,7 +767,7 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             Column column = fromChartSeries(series, v);
             if (!settleFormat(column, static_cast<long>(columns.size())))
                 return;
-            columns.push_back(column);
+            columns.push_back(std::move(column));
         }
     }
     if (!readsBackInOrder(columns))

@@ -62,12 +62,14 @@ private:
         bool unread = false;
         // The items as given, for an unread series that is neither numbers nor dates.
         std::vector<std::wstring> given;
+        // The texts of a date series, once written.
+        std::vector<std::wstring> cells;
     };
 
     bool extract(zkDataRawInput* raw, long k, bool unread, Column& column);
     bool isUnread(const zkBaseChartParameters* parameters, zkDataRawInput* raw, long k) const;
     zkFormatSettings fileSettings() const;
-    bool writesEveryTime(const Column& column, long position);
+    bool writesEveryTime(Column& column, long position);
     bool readsBackInOrder(const std::vector<Column>& columns);
     Column fromChartSeries(zkDataChartSeries* series, long v) const;
     wchar_t decimalPoint() const;
