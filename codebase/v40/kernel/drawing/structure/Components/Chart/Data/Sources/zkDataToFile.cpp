@@ -319,8 +319,12 @@ std::wstring zkDataToFile::toString(double value, const std::wstring& format, sh
     switch (dataType) {
     case zkDataConstants::kDateTime: {
         // The blank between date and time would split the cell into two items on reading.
-        const zkFormatSettings dates = fileSettings();
-        std::wstring text = zkFormatDateTime_OLD(&dates).toString(value, format);
+        // The settings of the file in the making; made afresh for a value written on its own.
+        std::optional<zkFormatSettings> fresh;
+        if (!mFileSettings)
+            fresh = fileSettings();
+        std::wstring text =
+            zkFormatDateTime_OLD(mFileSettings ? mFileSettings.get() : &*fresh).toString(value, format);
         std::replace(text.begin(), text.end(), L' ', L'&');
         return text;
     }
@@ -475,8 +479,6 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     const size_t at = static_cast<size_t>(i);
     if (!column.given.empty())
         return column.given[at];
-    if (!column.cells.empty())
-        return column.cells[at];
     if (!column.valid[at])
         return mInvalidityToken;
     const double v = column.values[at];
@@ -491,15 +493,13 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
 }
 
 // A date format that writes nothing for a value (a format of the date alone for a time of day)
-// would drop the value from the file: the reader skips empty cells. The texts are kept, for the
-// check of their order and the file.
-bool zkDataToFile::writesEveryTime(Column& column, long position)
+// would drop the value from the file: the reader skips empty cells. A value with a date always
+// has a text.
+bool zkDataToFile::writesEveryTime(const Column& column, long position)
 {
-    std::vector<std::wstring> cells;
-    cells.reserve(column.values.size());
     for (size_t i = 0; i < column.values.size(); ++i) {
-        cells.push_back(cell(column, static_cast<long>(i)));
-        if (!column.valid[i] || !cells.back().empty())
+        if (!column.valid[i] || zkDateTime_OLD::hasDateComponent(column.values[i]) ||
+            !cell(column, static_cast<long>(i)).empty())
             continue;
         const zkFormatSettings dates = fileSettings();
         zkFormatDateTime_OLD formatter(&dates);
@@ -511,7 +511,6 @@ bool zkDataToFile::writesEveryTime(Column& column, long position)
                L"/settleFormat/2");
         return false;
     }
-    column.cells = std::move(cells);
     return true;
 }
 
@@ -560,8 +559,9 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
         zkString_OLD::commaToPoint(item);
         return item;
     };
+    // As the reader, the first date that tells settles the order.
     for (const Column& column : columns) {
-        for (size_t i = 0; isDateColumn(column) && i < column.values.size(); ++i) {
+        for (size_t i = 0; isDateColumn(column) && i < column.values.size() && order.find(L'?') != std::wstring::npos; ++i) {
             std::wstring tried = order;
             if (column.valid[i] && zkDateTime_OLD::verifySyntax(readable(column, i), tried, formats) == zkError::kNoError)
                 order = tried;
@@ -578,7 +578,7 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
     for (size_t c = 0; c < columns.size(); ++c) {
         const Column& column = columns[c];
         const std::wstring written = dateOrderOf(column.format);
-        if (!isDateColumn(column) || written.empty())
+        if (!isDateColumn(column) || written.empty() || written == order)
             continue;
         for (size_t i = 0; i < column.values.size(); ++i) {
             if (!column.valid[i])
@@ -741,11 +741,19 @@ void zkDataToFile::commit()
     writeText(text);
 }
 
+// The settings the dates of the file are written in: the drawing's as the chart has settled
+// them (its date order among them), with the file's decimal character.
+void zkDataToFile::settleFileSettings()
+{
+    mFileSettings = std::make_unique<zkFormatSettings>(fileSettings());
+}
+
 void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput)
 {
     if (isError())
         return;
     mClashingSeparator = 0;
+    settleFileSettings();
     const std::wstring text =
         mDoTranspose ? writeTransposedData(parameters, rawInput) : writeData(parameters, rawInput);
     if (isError() || !isClashFree())
@@ -759,6 +767,7 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
     if (isError())
         return;
     mClashingSeparator = 0;
+    settleFileSettings();
     std::vector<Column> columns;
     for (zkDataChartSeries* series : chartSeries) {
         for (long v = 0; v < series->getNumOfValueSeries(); ++v) {

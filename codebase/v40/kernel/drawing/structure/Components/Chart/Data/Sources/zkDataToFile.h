@@ -62,14 +62,13 @@ private:
         bool unread = false;
         // The items as given, for an unread series that is neither numbers nor dates.
         std::vector<std::wstring> given;
-        // The texts of a date series, once written.
-        std::vector<std::wstring> cells;
     };
 
     bool extract(zkDataRawInput* raw, long k, bool unread, Column& column);
     bool isUnread(const zkBaseChartParameters* parameters, zkDataRawInput* raw, long k) const;
     zkFormatSettings fileSettings() const;
-    bool writesEveryTime(Column& column, long position);
+    void settleFileSettings();
+    bool writesEveryTime(const Column& column, long position);
     bool readsBackInOrder(const std::vector<Column>& columns);
     Column fromChartSeries(zkDataChartSeries* series, long v) const;
     wchar_t decimalPoint() const;
@@ -90,6 +89,7 @@ private:
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkWriteFile_MAC> mOutputFile;
     std::optional<std::wstring> mPendingText;
+    std::unique_ptr<zkFormatSettings> mFileSettings;
     std::wstring mFileCreator;
     std::wstring mFileName;
     short mFileFlag;
