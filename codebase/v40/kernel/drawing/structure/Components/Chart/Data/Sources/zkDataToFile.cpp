@@ -116,8 +116,9 @@ void forEachToken(const std::wstring& format, Visit visit)
     const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
     for (size_t at = open + 1; close != std::wstring::npos && at < close;) {
         const short id = zkFormatDateTime_OLD::matchSpecifier(format, at);
-        const size_t length =
-            id == zkFormatDateTime_OLD::kUndefined ? 1 : static_cast<size_t>(zkFormatDateTime_OLD::kSpecifierLengths[id]);
+        const size_t length = id == zkFormatDateTime_OLD::kUndefined
+                                  ? 1
+                                  : static_cast<size_t>(zkFormatDateTime_OLD::kSpecifierLengths[id]);
         visit(id, at, length);
         at += length;
     }
@@ -560,14 +561,16 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
         return item;
     };
     // As the reader, the first date that tells settles the order.
+    auto isOpen = [&order] { return order.find(L'?') != std::wstring::npos; };
     for (const Column& column : columns) {
-        for (size_t i = 0; isDateColumn(column) && i < column.values.size() && order.find(L'?') != std::wstring::npos; ++i) {
+        for (size_t i = 0; isDateColumn(column) && i < column.values.size() && isOpen(); ++i) {
             std::wstring tried = order;
-            if (column.valid[i] && zkDateTime_OLD::verifySyntax(readable(column, i), tried, formats) == zkError::kNoError)
+            if (column.valid[i] &&
+                zkDateTime_OLD::verifySyntax(readable(column, i), tried, formats) == zkError::kNoError)
                 order = tried;
         }
     }
-    if (order.find(L'?') != std::wstring::npos) {
+    if (isOpen()) {
         if (formats[0] == zkFormatDateTime_OLD::kDateSeparatorDot)
             order = L"DMY";
         else if (mReadingDateOrder == zkFormatDateTime_OLD::kUndefined)
