@@ -507,6 +507,7 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
     };
     const Data data[] = {
         {"numbers", {L"1.5 -2.25 7", L"0.001 -1000 12345.678"}, {{L"|f3|"}}},
+        {"numbers by a format", {L"1.5 -2.25 7"}, {{L"|f2|"}}},
         {"exponents", {L"1e300 -2.5e-7 6.02e23 -1e-300"}, {}},
         {"missing values", {L"null 1 null", L"2 null 3"}, {{L"|i0|"}}},
         {"short series first", {L"1 2 3", L"4 5 6 7 8"}, {}},
@@ -525,6 +526,7 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
         {"dates with times", {L"2009-01-01&12:00 2009-02-15&06:30:15 null 2009-03-01"},
          {{L"|YYYY-MM-DD hh:mm:ss|"}, {L"|D/M/YYYY h:mm:ss|"}}},
         {"times with fractions", {L"14:05:30.25 9:30:15.5 23:59:59.125"}, {{L"|hh:mm:ss.z3|"}, {L"|h:mm:ss,z3|"}}},
+        {"times by a format", {L"14:05:30.25 9:30:15.5"}, {{L"|hh:mm:ss.z2|"}}},
         {"a time of day among dates", {L"2020-01-15 14:05 2020-01-17"},
          {{L"|YYYY-MM-DD|"}, {L"|YYYY-MM-DD hh:mm|"}}},
         {"a time with fractions among dates", {L"2020-01-15&08:00 14:05:30.5"}, {{L"|YYYY-MM-DD hh:mm:ss.z1|"}}},
@@ -587,11 +589,13 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                         const bool refused = !setUp(writer, p);
                         const std::string file = get("round.txt");
                         SCOPED_TRACE(file);
+                        const bool clashes = d.refusedBy.find(separators.series[0]) != std::wstring::npos ||
+                                             d.refusedBy.find(separators.element[0]) != std::wstring::npos;
+                        if (formats.empty()) {
+                            EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
+                        }
                         if (refused) {
                             ++refusedBeforeAByte;
-                            const bool clashes = d.refusedBy.find(separators.series[0]) != std::wstring::npos ||
-                                                 d.refusedBy.find(separators.element[0]) != std::wstring::npos;
-                            EXPECT_TRUE(clashes || !formats.empty()) << errorDetails(writer.getError());
                             ASSERT_TRUE(writer.getError());
                             const short code = writer.getError()->getErrorCode();
                             EXPECT_TRUE(code == zkError::kInvalidString || code == zkError::kInvalidFormat)
