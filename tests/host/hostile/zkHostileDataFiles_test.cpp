@@ -87,6 +87,144 @@ TEST_F(HostileDataFiles, WhatADrawingWritesTheNextReadsBack)
     }
 }
 
+// A 2-D chart of an odd number of series leaves the last one out; writing its data writes that
+// series too, as its own values (numbers or words, not the dates of the x series), and fails
+// nothing the chart draws. The file reads back in the same chart as it was written.
+TEST_F(HostileDataFiles, ASeriesA2DChartLeavesOutIsWrittenAsItsOwnValues)
+{
+    struct Case {
+        char const* what;
+        char const* data;        // a script's data statement, or a file read by columns
+        char const* fileBytes;   // the file it reads, if any
+        char const* writeOptions;
+        char const* readOptions;
+        char const* file;
+    } const cases[] = {
+        {"numbers after x-y pairs of dates", "ChartData(2020-01-02 2020-03-04; 5 6; 7 8)", nullptr, "", ";;\"\\r\"",
+         "2020-1-2\t2020-3-4\r5\t6\r7\t8\r"},
+        {"the README's stores.csv", "ChartDataRead(\"stores.csv\";on;;\",\")", "3/1/2026,10,20\n3/2/2026,12,18\n3/3/2026,15,17\n",
+         ";;on;\"\\n\";\",\"", ";on;;\",\"", "3/1/2026,10,20\n3/2/2026,12,18\n3/3/2026,15,17\n"},
+        {"words left over", "ChartDataRead(\"stores.csv\";on;;\",\")", "3/1/2026,10,north\n3/2/2026,12,south\n",
+         ";;on;\"\\n\";\",\"", ";on;;\",\"", "3/1/2026,10,north\n3/2/2026,12,south\n"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fileBytes)
+            write("stores.csv", c.fileBytes);
+        fs::remove(folder() / "w.png");
+        HostRun const first = draw(std::string(c.data) + "\nChartDataWrite(\"w.txt\";replace" + c.writeOptions +
+                                   ")\nLineChart2D()\nSaveAsPNGFile(\"w.png\";replace)");
+        expectDrawn(first);
+        EXPECT_TRUE(fs::exists(folder() / "w.png"));
+        std::string const file = read("w.txt");
+        EXPECT_EQ(file, c.file);
+        HostRun const second = draw(std::string("ChartDataRead(\"w.txt\"") + c.readOptions +
+                                    ")\nChartDataWrite(\"again.txt\";replace" + c.writeOptions + ")\nLineChart2D()");
+        expectDrawn(second);
+        EXPECT_EQ(read("again.txt"), file);
+    }
+}
+
+// 2 January and 4 March written in a format of another order than the reader would take them
+// in: refused by a message that names the date and the order, the old file kept. Where the
+// dates tell the order (a day past the 12th) or the format keeps the chart's, the file is
+// written and reads back as the same dates.
+TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
+{
+    struct Case {
+        char const* dates;
+        char const* format;
+        char const* file;     // nullptr: refused
+        char const* message;  // of the refusal
+    } const cases[] = {
+        {"1/2/2020 3/4/2020", "|D-M-YYYY|", nullptr, "Series 1, Element 1: 2-1-2020 of the format |D-M-YYYY| reads back in the order MDY"},
+        {"1/2/2020 3/4/2020", "|DD/MM/YYYY|", nullptr, "02/01/2020 of the format |DD/MM/YYYY| reads back in the order MDY"},
+        {"1/2/2020 3/4/2020", "|M.D.YYYY|", nullptr, "1.2.2020 of the format |M.D.YYYY| reads back in the order DMY"},
+        {"1/2/2020 3/4/2020", "|YYYY-MM-DD|", "2020-01-02\t2020-03-04\n3\t4\n", nullptr},
+        {"1/2/2020 3/4/2020", "|M-D-YYYY|", "1-2-2020\t3-4-2020\n3\t4\n", nullptr},
+        {"1/13/2020 3/4/2020", "|D-M-YYYY|", "13-1-2020\t4-3-2020\n3\t4\n", nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.format);
+        write("w.txt", "old");
+        HostRun const first = draw(std::string("ChartData(") + c.dates + "; 3 4)\nChartDataWrite(\"w.txt\";replace;;;\"\\n\";;\"" +
+                                   c.format + "\";\"\")\nLineChart2D()");
+        ASSERT_TRUE(first.finished);
+        if (!c.file) {
+            EXPECT_EQ(answeredCode(first.out), std::optional<int>(2000)) << first.out;
+            EXPECT_NE(first.out.find(c.message), std::string::npos) << first.out;
+            EXPECT_EQ(read("w.txt"), "old");
+            continue;
+        }
+        expectDrawn(first);
+        EXPECT_EQ(read("w.txt"), c.file);
+        // Read back, the chart holds the dates it was given: written again, year first, they are
+        // the same as those of the first chart.
+        std::string const yearFirst = ";replace;;;\"\\n\";;\"|YYYY-MM-DD|\";\"\")\nLineChart2D()";
+        HostRun const written = draw(std::string("ChartData(") + c.dates + "; 3 4)\nChartDataWrite(\"first.txt\"" + yearFirst);
+        HostRun const again = draw("ChartDataRead(\"w.txt\")\nChartDataWrite(\"again.txt\"" + yearFirst);
+        expectDrawn(written);
+        expectDrawn(again);
+        EXPECT_EQ(read("again.txt"), read("first.txt"));
+    }
+}
+
+// A time of day among the dates of a series is written as that time, which the reader takes
+// back as the same value; a format of the date alone, which would leave its cell empty (and the
+// reader would skip it), is refused by a message that names the value.
+TEST_F(HostileDataFiles, ATimeOfDayAmongDatesIsWrittenAsATime)
+{
+    struct Case {
+        char const* format;
+        char const* file;  // nullptr: refused
+    } const cases[] = {
+        {"", "2020-1-15&0:00\t14:05\t2020-1-17&0:00\n1\t2\t3\n"},
+        {"|YYYY-MM-DD hh:mm|", "2020-01-15&00:00\t14:05\t2020-01-17&00:00\n1\t2\t3\n"},
+        {"|YYYY-MM-DD|", nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.format);
+        write("w.txt", "old");
+        HostRun const first = draw(std::string("ChartData(2020-01-15 14:05 2020-01-17; 1 2 3)\nChartDataWrite(\"w.txt\";replace;;;\"\\n\";;\"") +
+                                   c.format + "\";\"\")\nLineChart2D()");
+        ASSERT_TRUE(first.finished);
+        if (!c.file) {
+            EXPECT_EQ(answeredCode(first.out), std::optional<int>(2000)) << first.out;
+            EXPECT_NE(first.out.find("Series 1, Element 2: 14:05 has no date for the format |YYYY-MM-DD|"), std::string::npos)
+                << first.out;
+            EXPECT_EQ(read("w.txt"), "old");
+            continue;
+        }
+        expectDrawn(first);
+        EXPECT_EQ(read("w.txt"), c.file);
+        HostRun const again = draw(std::string("ChartDataRead(\"w.txt\")\nChartDataWrite(\"again.txt\";replace;;;\"\\n\";;\"") +
+                                   c.format + "\";\"\")\nLineChart2D()");
+        expectDrawn(again);
+        EXPECT_EQ(read("again.txt"), c.file);
+    }
+}
+
+// The fractions of a second of a time take the file's decimal character, as its numbers do,
+// whatever character the drawing shows its decimals with; the same drawing reads the file back.
+TEST_F(HostileDataFiles, FractionsOfASecondTakeTheFilesDecimalCharacter)
+{
+    for (char const* point : {"'", "x", ";", "/", ":", "\xC2\xB7", "|", ","}) {
+        SCOPED_TRACE(point);
+        std::string const settings = std::string("SetDecimalPoint(\"") + point + "\")\n";
+        HostRun const first = draw(settings + "ChartData(14:05:30.25 9:30:15.5; 1.5 2)\nChartDataWrite(\"w.txt\";replace;;;\"\\n\")\nLineChart2D()");
+        expectDrawn(first);
+        EXPECT_EQ(read("w.txt"), "14:05:30.25\t9:30:15.50\n1.5\t2.0\n");
+        HostRun const again = draw(settings + "ChartDataRead(\"w.txt\")\nChartDataWrite(\"again.txt\";replace;;;\"\\n\")\nLineChart2D()");
+        expectDrawn(again);
+        EXPECT_EQ(read("again.txt"), read("w.txt"));
+    }
+    // A given format of the drawing's own character is written with the file's too.
+    HostRun const given = draw("SetDecimalPoint(\"'\")\nChartData(14:05:30.25 9:30:15.5)\n"
+                               "ChartDataWrite(\"w.txt\";replace;;;\"\\n\";\".\";\"|hh:mm:ss'z2|\")\nLineChart()");
+    expectDrawn(given);
+    EXPECT_EQ(read("w.txt"), "14:05:30,25.09:30:15,50\n");
+}
+
 // Separators that a file of the data cannot be parted by refuse the statement with a message
 // that names them; the drawing saves nothing and the old file stays.
 TEST_F(HostileDataFiles, SeparatorsThatNoFileReadsBackByAreRefused)

@@ -430,6 +430,33 @@ void zkDataRawInput::extractNthSeries(std::vector<double>& values, long k)
     }
 }
 
+short zkDataRawInput::extractUnreadSeries(std::vector<double>& values, long k)
+{
+    if (mDataTypes.empty()) {
+        extractNthSeries(values, k);
+        return zkDataConstants::kUndefined;
+    }
+    short& roleType = mDataTypes[static_cast<size_t>(getRole(k))];
+    const short chartType = roleType;
+    const short chartOrder = mDateOrderID;
+    roleType = zkDataConstants::kUndefined;
+    extractNthSeries(values, k);
+    const short type = roleType;
+    roleType = chartType;
+    mDateOrderID = chartOrder;
+    return type;
+}
+
+std::vector<std::wstring> zkDataRawInput::getNthItems(long k) const
+{
+    std::vector<std::wstring> items;
+    forEachItem(k, [&items](long, long, const std::wstring& item) {
+        items.push_back(item);
+        return true;
+    });
+    return items;
+}
+
 std::vector<std::wstring>& zkDataRawInput::getRawDataSeries() { return mRawDataSeries; }
 
 long zkDataRawInput::getNthNumOfItems(long n) const

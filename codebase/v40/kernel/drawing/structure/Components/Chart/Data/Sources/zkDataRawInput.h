@@ -30,6 +30,12 @@ public:
     virtual void assign(zkAssign* a);
     virtual void updateFormatSettings();
     virtual void extractNthSeries(std::vector<double>& values, long k);
+    // A value series that no chart series reads, as the last of an odd number in a 2-D chart:
+    // its own items decide its type (and its date order when none is settled), not its role's,
+    // and the chart's types and order stay as they were. Returns the type it was read as.
+    short extractUnreadSeries(std::vector<double>& values, long k);
+    // The items of value series k as the script or the file gave them.
+    std::vector<std::wstring> getNthItems(long k) const;
     virtual std::vector<std::wstring>& getRawDataSeries();
     virtual long getNthNumOfItems(long n) const;
     virtual long getNumOfRawDataSeries() const;

@@ -6,12 +6,14 @@
 #include "zkDataChartSeries.h"
 #include "zkDataConstants.h"
 #include "zkDataRawInput.h"
+#include "zkDateTime_OLD.h"
 #include "zkDouble.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFormat.h"
 #include "zkFormatDateTime_OLD.h"
 #include "zkFormatNumber_OLD.h"
+#include "zkFormatSettings.h"
 #include "zkImage_OLD.h"
 #include "zkLogFile.h"
 #include "zkString_OLD.h"
@@ -24,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <utility>
 
 using zkGRAPH::zkDataConstants;
 
@@ -73,8 +76,9 @@ std::wstring quoted(wchar_t separator)
 }
 
 // The time of day of a date format with its fraction of a second behind the file's decimal
-// character, as a number of the file has it: a point that parts fields cannot part seconds.
-std::wstring withDecimalPoint(std::wstring format, wchar_t decimalPoint)
+// character, as a number of the file has it: a point that parts fields cannot part seconds, and
+// the drawing's own decimal character (an apostrophe, a colon) is none the reader takes.
+std::wstring withDecimalPoint(std::wstring format, wchar_t decimalPoint, wchar_t drawingPoint)
 {
     const size_t open = format.find(L'|');
     const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
@@ -84,10 +88,103 @@ std::wstring withDecimalPoint(std::wstring format, wchar_t decimalPoint)
          at = format.find(L'z', at + 1)) {
         const wchar_t digits = format[at + 1];
         const bool isFraction = digits == L'1' || digits == L'2' || digits == L'3';
-        if (isFraction && at > open + 1 && (format[at - 1] == L'.' || format[at - 1] == L','))
+        const wchar_t before = at > open + 1 ? format[at - 1] : 0;
+        if (isFraction && (before == L'.' || before == L',' || (before != 0 && before == drawingPoint)))
             format[at - 1] = decimalPoint;
     }
     return format;
+}
+
+bool isTimeToken(short id)
+{
+    using F = zkFormatDateTime_OLD;
+    switch (id) {
+    case F::kh: case F::khh: case F::kh12: case F::khh12: case F::km: case F::kmm: case F::ks: case F::kss:
+    case F::kz1: case F::kz2: case F::kz3: case F::kAMPM: case F::kampm:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Calls visit(id, position, length) for every token of the specifier of a date format text
+// (between its two "|"), in order, and with the id kUndefined for every other character.
+template <class Visit>
+void forEachToken(const std::wstring& format, Visit visit)
+{
+    const size_t open = format.find(L'|');
+    const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
+    for (size_t at = open + 1; close != std::wstring::npos && at < close;) {
+        const short id = zkFormatDateTime_OLD::matchSpecifier(format, at);
+        const size_t length = id == zkFormatDateTime_OLD::kUndefined
+                                  ? 1
+                                  : static_cast<size_t>(zkFormatDateTime_OLD::kSpecifierLengths[id]);
+        visit(id, at, length);
+        at += length;
+    }
+}
+
+// A date format whose texts the reader takes back as the values they show: the digits of day,
+// month, four-digit year and time, parted by the characters dates and times are parted by,
+// nothing before or after them. Names, two-digit years and words make a file for people.
+bool readsBack(const std::wstring& format)
+{
+    using F = zkFormatDateTime_OLD;
+    if (format.size() < 2 || format.front() != L'|' || format.find(L'|', 1) != format.size() - 1)
+        return false;
+    bool digits = true;
+    forEachToken(format, [&digits, &format](short id, size_t at, size_t) {
+        switch (id) {
+        case F::kUndefined:
+            digits = digits && std::wstring(L"-/.:, ").find(format[at]) != std::wstring::npos;
+            break;
+        case F::kD: case F::kDD: case F::kM: case F::kMM: case F::kYYYY: case F::kh: case F::khh: case F::km:
+        case F::kmm: case F::ks: case F::kss: case F::kz1: case F::kz2: case F::kz3:
+            break;
+        default:
+            digits = false;
+        }
+    });
+    return digits;
+}
+
+// The date format with its specifier cut to the part from its first to its last time token:
+// what a value without a date is written by, as the reader takes a time of day alone. Empty
+// when the specifier has no time.
+std::wstring timePattern(const std::wstring& format)
+{
+    size_t first = std::wstring::npos;
+    size_t end = 0;
+    forEachToken(format, [&](short id, size_t at, size_t length) {
+        if (isTimeToken(id)) {
+            first = std::min(first, at);
+            end = at + length;
+        }
+    });
+    if (first == std::wstring::npos)
+        return std::wstring();
+    const size_t open = format.find(L'|');
+    const size_t close = format.find(L'|', open + 1);
+    return format.substr(0, open + 1) + format.substr(first, end - first) + format.substr(close);
+}
+
+// The order of day, month and year in a date pattern ("DMY"); empty when it lacks one of them.
+std::wstring dateOrderOf(const std::wstring& format)
+{
+    using F = zkFormatDateTime_OLD;
+    std::wstring order;
+    forEachToken(format, [&order](short id, size_t, size_t) {
+        wchar_t part = 0;
+        if (id == F::kD || id == F::kDD)
+            part = L'D';
+        else if (id == F::kM || id == F::kMM)
+            part = L'M';
+        else if (id == F::kYY || id == F::kYYYY)
+            part = L'Y';
+        if (part != 0 && order.find(part) == std::wstring::npos)
+            order += part;
+    });
+    return order.size() == 3 ? order : std::wstring();
 }
 
 bool isMissing(double v)
@@ -135,6 +232,9 @@ void zkDataToFile::assign(zkAssign* a)
     mDoTranspose = a->getBoolean(off + 3, false);
     mSeriesSeparator = separatorArgument(a, off + 4, mSeriesSeparator);
     mElementSeparator = separatorArgument(a, off + 5, mElementSeparator);
+    const zkFormatSettings* formats = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    mReadingDateOrder = formats && formats->isDateOrderDefined() ? formats->getDateOrderID()
+                                                                  : zkFormatDateTime_OLD::kUndefined;
     if (!areSeparatorsReadable())
         return;
     if (count <= off + 6)
@@ -157,11 +257,15 @@ void zkDataToFile::assign(zkAssign* a)
     }
 }
 
-void zkDataToFile::refuseSeparator(const std::wstring& separators, const wchar_t* location)
+void zkDataToFile::refuse(short code, const std::wstring& detail, const wchar_t* location)
 {
     if (getError())
-        getError()->set(zkError::kInvalidString, -1L, L"", L"Separator " + separators,
-                        std::wstring(kClassName) + location);
+        getError()->set(code, -1L, L"", detail, std::wstring(kClassName) + location);
+}
+
+void zkDataToFile::refuseSeparator(const std::wstring& separators, const wchar_t* location)
+{
+    refuse(zkError::kInvalidString, L"Separator " + separators, location);
 }
 
 // Separators that no file can part its records and fields by so that they read back: the
@@ -201,13 +305,27 @@ wchar_t zkDataToFile::decimalPoint() const
     return mElementSeparator == L'.' || mSeriesSeparator == L'.' ? L',' : L'.';
 }
 
+// The drawing's format settings but for the decimal character, which is the file's.
+zkFormatSettings zkDataToFile::fileSettings() const
+{
+    const zkFormatSettings* drawing = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    zkFormatSettings settings = drawing ? *drawing : zkFormatSettings();
+    settings.setDecimalPointCharacter(decimalPoint());
+    return settings;
+}
+
 std::wstring zkDataToFile::toString(double value, const std::wstring& format, short dataType) const
 {
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
     switch (dataType) {
     case zkDataConstants::kDateTime: {
         // The blank between date and time would split the cell into two items on reading.
-        std::wstring text = zkFormatDateTime_OLD(settings).toString(value, format);
+        // The settings of the file in the making; made afresh for a value written on its own.
+        std::optional<zkFormatSettings> fresh;
+        if (!mFileSettings)
+            fresh = fileSettings();
+        std::wstring text =
+            zkFormatDateTime_OLD(mFileSettings ? mFileSettings.get() : &*fresh).toString(value, format);
         std::replace(text.begin(), text.end(), L' ', L'&');
         return text;
     }
@@ -250,16 +368,38 @@ bool zkDataToFile::isOutputFileError()
     return true;
 }
 
-// The raw input marks a date with a time of day by a negative value.
-bool zkDataToFile::extract(zkDataRawInput* raw, long k, Column& column)
+bool zkDataToFile::isUnread(const zkBaseChartParameters* parameters, zkDataRawInput* raw, long k) const
+{
+    const long roles = std::max(1L, parameters->getMinNumOfDataSeries());
+    return k >= raw->getNumOfChartSeries() * roles;
+}
+
+// The raw input marks a date with a time of day by a negative value. A series that no chart
+// reads is written as its own items are, and as given when they are neither numbers nor
+// dates: a statement that writes never fails a chart that draws.
+bool zkDataToFile::extract(zkDataRawInput* raw, long k, bool unread, Column& column)
 {
     column.values.clear();
-    raw->extractNthSeries(column.values, k);
-    if (raw->isError()) {
-        setError(raw->getError());
-        return false;
+    column.given.clear();
+    column.unread = unread;
+    if (unread) {
+        column.dataType = raw->extractUnreadSeries(column.values, k);
+        if (raw->isError()) {
+            raw->resetError();
+            column.given = raw->getNthItems(k);
+            column.values.assign(column.given.size(), 0.0);
+            column.valid.assign(column.given.size(), true);
+            column.dataType = zkDataConstants::kUndefined;
+            return true;
+        }
+    } else {
+        raw->extractNthSeries(column.values, k);
+        if (raw->isError()) {
+            setError(raw->getError());
+            return false;
+        }
+        column.dataType = raw->getNthDataType(k);
     }
-    column.dataType = raw->getNthDataType(k);
     column.valid.clear();
     for (double& v : column.values) {
         column.valid.push_back(!isMissing(v));
@@ -289,14 +429,21 @@ zkDataToFile::Column zkDataToFile::fromChartSeries(zkDataChartSeries* series, lo
 // statement also takes) fails a column of numbers, whose cells it would leave empty.
 bool zkDataToFile::settleFormat(Column& column, long position)
 {
+    if (!column.given.empty())
+        return true;
     column.format = getNthFormatSpecifier(position);
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    const wchar_t drawingPoint = settings ? settings->getDecimalPointCharacter() : L'.';
     if (!column.format.empty()) {
-        if (column.dataType == zkDataConstants::kDateTime)
-            column.format = withDecimalPoint(column.format, decimalPoint());
+        if (column.dataType == zkDataConstants::kDateTime) {
+            column.format = withDecimalPoint(column.format, decimalPoint(), drawingPoint);
+            return writesEveryTime(column, position);
+        }
         if (column.dataType == zkDataConstants::kNumber &&
             fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError) {
-            setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/settleFormat/1");
+            refuse(zkError::kInvalidFormat,
+                   L"Series " + std::to_wstring(position + 1) + L": the format " + column.format + L" writes no number",
+                   L"/settleFormat/1");
             return false;
         }
         return true;
@@ -307,9 +454,9 @@ bool zkDataToFile::settleFormat(Column& column, long position)
             known.push_back(column.values[i]);
     }
     if (column.dataType == zkDataConstants::kDateTime) {
-        column.format = withDecimalPoint(
-            zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known)), decimalPoint());
-        return true;
+        const zkFormatSettings dates = fileSettings();
+        column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(&dates).find(known));
+        return writesEveryTime(column, position);
     }
     column.format = zkFormat::attachSeparators(fileNumbers(settings, decimalPoint()).find(known));
     if (column.dataType != zkDataConstants::kNumber)
@@ -326,14 +473,46 @@ bool zkDataToFile::settleFormat(Column& column, long position)
     return true;
 }
 
+// A value of a date series without a date (a time of day among dates) is written by the time
+// of the format alone, as the reader takes it back; a date part would be empty.
 std::wstring zkDataToFile::cell(const Column& column, long i) const
 {
     const size_t at = static_cast<size_t>(i);
+    if (!column.given.empty())
+        return column.given[at];
     if (!column.valid[at])
         return mInvalidityToken;
+    const double v = column.values[at];
     if (column.exact)
-        return exactText(column.values[at], decimalPoint());
-    return toString(column.values[at], column.format, column.dataType);
+        return exactText(v, decimalPoint());
+    if (column.dataType == zkDataConstants::kDateTime && !zkDateTime_OLD::hasDateComponent(v)) {
+        const std::wstring time = timePattern(column.format);
+        if (!time.empty())
+            return toString(v, time, column.dataType);
+    }
+    return toString(v, column.format, column.dataType);
+}
+
+// A date format that writes nothing for a value (a format of the date alone for a time of day)
+// would drop the value from the file: the reader skips empty cells. A value with a date always
+// has a text.
+bool zkDataToFile::writesEveryTime(const Column& column, long position)
+{
+    for (size_t i = 0; i < column.values.size(); ++i) {
+        if (!column.valid[i] || zkDateTime_OLD::hasDateComponent(column.values[i]) ||
+            !cell(column, static_cast<long>(i)).empty())
+            continue;
+        const zkFormatSettings dates = fileSettings();
+        zkFormatDateTime_OLD formatter(&dates);
+        const std::wstring value =
+            formatter.toString(column.values[i], zkFormat::attachSeparators(formatter.find(column.values[i])));
+        refuse(zkError::kInvalidFormat,
+               L"Series " + std::to_wstring(position + 1) + L", Element " + std::to_wstring(i + 1) + L": " +
+                   value + L" has no date for the format " + column.format,
+               L"/settleFormat/2");
+        return false;
+    }
+    return true;
 }
 
 // A cell that holds a separator would read back as other cells: the first such separator is
@@ -358,6 +537,73 @@ bool zkDataToFile::isClashFree()
         return true;
     refuseSeparator(quoted(mClashingSeparator), L"/write/1");
     return false;
+}
+
+// The date order a reader of the file takes, as the chart reading it settles it: from the first
+// date that tells, else by the dot between the parts, the drawing's settings, or month first.
+// A format whose own order of day, month and year differs writes dates that would read back
+// as others: those are refused, named by the first such date. A file that holds dates of a
+// format for people is not one the reader takes back, and is written as it is.
+bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
+{
+    for (const Column& column : columns) {
+        if (column.dataType == zkDataConstants::kDateTime && !column.unread && !readsBack(column.format))
+            return true;
+    }
+    std::wstring order = L"???";
+    short formats[3] = {-1, -1, -1};
+    auto isDateColumn = [](const Column& column) {
+        return column.dataType == zkDataConstants::kDateTime && !column.unread && column.given.empty();
+    };
+    auto readable = [this](const Column& column, size_t i) {
+        std::wstring item = cell(column, static_cast<long>(i));
+        zkString_OLD::commaToPoint(item);
+        return item;
+    };
+    // As the reader, the first date that tells settles the order.
+    auto isOpen = [&order] { return order.find(L'?') != std::wstring::npos; };
+    for (const Column& column : columns) {
+        for (size_t i = 0; isDateColumn(column) && i < column.values.size() && isOpen(); ++i) {
+            std::wstring tried = order;
+            if (column.valid[i] &&
+                zkDateTime_OLD::verifySyntax(readable(column, i), tried, formats) == zkError::kNoError)
+                order = tried;
+        }
+    }
+    if (isOpen()) {
+        if (formats[0] == zkFormatDateTime_OLD::kDateSeparatorDot)
+            order = L"DMY";
+        else if (mReadingDateOrder == zkFormatDateTime_OLD::kUndefined)
+            order = L"MDY";
+        else
+            order = zkFormatDateTime_OLD::toDateOrder(mReadingDateOrder);
+    }
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const Column& column = columns[c];
+        const std::wstring written = dateOrderOf(column.format);
+        if (!isDateColumn(column) || written.empty() || written == order)
+            continue;
+        for (size_t i = 0; i < column.values.size(); ++i) {
+            if (!column.valid[i])
+                continue;
+            const std::wstring item = readable(column, i);
+            std::wstring asRead = order;
+            std::wstring asWritten = written;
+            short scratch[3] = {-1, -1, -1};
+            const bool reads = zkDateTime_OLD::verifySyntax(item, asRead, scratch) == zkError::kNoError &&
+                               zkDateTime_OLD::verifySyntax(item, asWritten, scratch) == zkError::kNoError &&
+                               zkDateTime_OLD::toValue(item, asRead) == zkDateTime_OLD::toValue(item, asWritten);
+            if (reads)
+                continue;
+            refuse(zkError::kInvalidFormat,
+                   L"Series " + std::to_wstring(c + 1) + L", Element " + std::to_wstring(i + 1) + L": " +
+                       cell(column, static_cast<long>(i)) + L" of the format " + column.format +
+                       L" reads back in the order " + order,
+                   L"/write/2");
+            return false;
+        }
+    }
+    return true;
 }
 
 // One line per column; a column without values gives an empty line, which reads back as
@@ -400,27 +646,31 @@ std::wstring zkDataToFile::writeData(const zkBaseChartParameters* parameters, zk
     const long count = byItem ? raw->getNumOfChartSeries() * roles : raw->getNumOfRawDataSeries();
     for (long k = 0; k < count; ++k) {
         Column column;
-        if (!extract(raw, k, column))
+        if (!extract(raw, k, isUnread(parameters, raw, k), column))
             return std::wstring();
         if (!settleFormat(column, k))
             return std::wstring();
-        columns.push_back(column);
+        columns.push_back(std::move(column));
     }
+    if (!readsBackInOrder(columns))
+        return std::wstring();
     return lines(columns);
 }
 
-std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
+std::wstring zkDataToFile::writeTransposedData(const zkBaseChartParameters* parameters, zkDataRawInput* raw)
 {
     std::vector<Column> columns;
     if (raw->getScanDirection() != zkAssign::kScanDirectionXYXY) {
         for (long s = 0; s < raw->getNumOfRawDataSeries(); ++s) {
             Column column;
-            if (!extract(raw, s, column))
+            if (!extract(raw, s, isUnread(parameters, raw, s), column))
                 return std::wstring();
             if (!settleFormat(column, s))
                 return std::wstring();
-            columns.push_back(column);
+            columns.push_back(std::move(column));
         }
+        if (!readsBackInOrder(columns))
+            return std::wstring();
         return transposedLines(columns);
     }
     // Data given one text per item keep that layout: one line per text.
@@ -429,12 +679,14 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
         numOfSeries = std::max(numOfSeries, raw->getNthNumOfItems(r));
     for (long s = 0; s < numOfSeries; ++s) {
         Column column;
-        if (!extract(raw, s, column))
+        if (!extract(raw, s, isUnread(parameters, raw, s), column))
             return std::wstring();
         if (!settleFormat(column, s))
             return std::wstring();
-        columns.push_back(column);
+        columns.push_back(std::move(column));
     }
+    if (!readsBackInOrder(columns))
+        return std::wstring();
     std::wstring text;
     for (long r = 0; r < raw->getNumOfRawDataSeries(); ++r) {
         const long items = std::max(1L, raw->getNthNumOfItems(r));
@@ -492,13 +744,21 @@ void zkDataToFile::commit()
     writeText(text);
 }
 
+// The settings the dates of the file are written in: the drawing's as the chart has settled
+// them (its date order among them), with the file's decimal character.
+void zkDataToFile::settleFileSettings()
+{
+    mFileSettings = std::make_unique<zkFormatSettings>(fileSettings());
+}
+
 void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput)
 {
     if (isError())
         return;
     mClashingSeparator = 0;
+    settleFileSettings();
     const std::wstring text =
-        mDoTranspose ? writeTransposedData(rawInput) : writeData(parameters, rawInput);
+        mDoTranspose ? writeTransposedData(parameters, rawInput) : writeData(parameters, rawInput);
     if (isError() || !isClashFree())
         return;
     keepText(text);
@@ -510,6 +770,7 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
     if (isError())
         return;
     mClashingSeparator = 0;
+    settleFileSettings();
     std::vector<Column> columns;
     for (zkDataChartSeries* series : chartSeries) {
         for (long v = 0; v < series->getNumOfValueSeries(); ++v) {
@@ -518,9 +779,11 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             Column column = fromChartSeries(series, v);
             if (!settleFormat(column, static_cast<long>(columns.size())))
                 return;
-            columns.push_back(column);
+            columns.push_back(std::move(column));
         }
     }
+    if (!readsBackInOrder(columns))
+        return;
     const std::wstring text = mDoTranspose ? transposedLines(columns) : lines(columns);
     if (isClashFree())
         keepText(text);

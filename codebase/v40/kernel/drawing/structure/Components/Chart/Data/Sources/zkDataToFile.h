@@ -12,6 +12,7 @@ class zkAssign;
 class zkBaseChartParameters;
 class zkDataChartSeries;
 class zkDataRawInput;
+class zkFormatSettings;
 class zkUserSettings;
 class zkWriteFile_MAC;
 
@@ -57,9 +58,18 @@ private:
         std::wstring format;
         // The values are written in their shortest exact form instead of by the format.
         bool exact = false;
+        // No chart series reads it (the last of an odd number in a 2-D chart).
+        bool unread = false;
+        // The items as given, for an unread series that is neither numbers nor dates.
+        std::vector<std::wstring> given;
     };
 
-    bool extract(zkDataRawInput* raw, long k, Column& column);
+    bool extract(zkDataRawInput* raw, long k, bool unread, Column& column);
+    bool isUnread(const zkBaseChartParameters* parameters, zkDataRawInput* raw, long k) const;
+    zkFormatSettings fileSettings() const;
+    void settleFileSettings();
+    bool writesEveryTime(const Column& column, long position);
+    bool readsBackInOrder(const std::vector<Column>& columns);
     Column fromChartSeries(zkDataChartSeries* series, long v) const;
     wchar_t decimalPoint() const;
     bool settleFormat(Column& column, long position);
@@ -67,9 +77,10 @@ private:
     void appendCell(std::wstring& text, const Column& column, long i);
     bool isClashFree();
     bool areSeparatorsReadable();
+    void refuse(short code, const std::wstring& detail, const wchar_t* location);
     void refuseSeparator(const std::wstring& separators, const wchar_t* location);
     std::wstring writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
-    std::wstring writeTransposedData(zkDataRawInput* raw);
+    std::wstring writeTransposedData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
     std::wstring lines(const std::vector<Column>& columns);
     std::wstring transposedLines(const std::vector<Column>& columns);
     void writeText(const std::wstring& text);
@@ -78,6 +89,7 @@ private:
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkWriteFile_MAC> mOutputFile;
     std::optional<std::wstring> mPendingText;
+    std::unique_ptr<zkFormatSettings> mFileSettings;
     std::wstring mFileCreator;
     std::wstring mFileName;
     short mFileFlag;
@@ -86,6 +98,9 @@ private:
     wchar_t mElementSeparator;
     std::wstring mInvalidityToken;
     std::vector<std::wstring> mFormatSpecifiers;
+    // The date order the drawing's settings give a reader of the file, undefined when its data
+    // decide; taken at the statement, before a chart settles the order of its own data.
+    short mReadingDateOrder = -1;
     // The first separator that a cell of the file in the making holds; 0 while none does.
     wchar_t mClashingSeparator = 0;
 };

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 using namespace zkDataTest;
@@ -486,36 +487,57 @@ TEST_F(Files, EveryWrittenNumberReadsBackWhenTheFileIsPartedByThePoint)
 } // namespace
 
 // What a drawing writes, a drawing of the same settings reads back with the same separators as
-// the same data: every separator pair that a file can be parted by, both layouts, with and
-// without formats, for numbers, dates in every order, times with fractions of a second,
-// missing values and series of unequal lengths, the short one first or last.
+// the same data, or the statement is refused before a byte is written, the old file kept and the
+// reason named: every shape of data (numbers, dates in every order, times with fractions of a
+// second, a time of day among dates, missing values, series of unequal lengths, x-y pairs with a
+// series left over, data given one text per item), every separator pair a file can be parted by,
+// both layouts, found formats and given ones, under decimal characters the reader takes and ones
+// it does not. Data that no given format writes are read back whenever no cell holds a separator.
 TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
 {
+    using Formats = std::vector<std::wstring>;
     struct Data {
         const char* name;
         std::vector<std::wstring> texts;
-        std::vector<std::wstring> format;  // for every series in turn; none: found
+        std::vector<Formats> formats;  // each a list for the series in turn, tried beside none
+        long roles = 1;
+        bool byItem = false;
         short settingsOrder = -1;
         std::wstring refusedBy = L"";  // separators that a cell of these data holds
     };
     const Data data[] = {
-        {"numbers", {L"1.5 -2.25 7", L"0.001 -1000 12345.678"}, {}},
-        {"numbers by a format", {L"1.5 -2.25 7"}, {L"|f2|"}},
+        {"numbers", {L"1.5 -2.25 7", L"0.001 -1000 12345.678"}, {{L"|f3|"}}},
+        {"numbers by a format", {L"1.5 -2.25 7"}, {{L"|f2|"}}},
         {"exponents", {L"1e300 -2.5e-7 6.02e23 -1e-300"}, {}},
-        {"missing values", {L"null 1 null", L"2 null 3"}, {}},
+        {"missing values", {L"null 1 null", L"2 null 3"}, {{L"|i0|"}}},
         {"short series first", {L"1 2 3", L"4 5 6 7 8"}, {}},
         {"short series last", {L"1 2 3 4", L"5 6", L"7"}, {}},
         {"three short series before a long one", {L"1", L"2 3", L"4", L"5 6 7 8"}, {}},
-        {"dates with the dot", {L"1.2.2020 3.4.2020 5.6.2020"}, {}, -1, L"."},
-        {"dates with the dot by a format", {L"1.2.2020 3.4.2020 5.6.2020"}, {L"|DD.MM.YYYY|"}, -1, L"."},
-        {"day first, told by a later series", {L"1/2/2020 3/4/2020", L"15/01/2020 16/01/2020"}, {}},
-        {"month first, told by the data", {L"1/13/2020 2/14/2020", L"3/4/2020"}, {}},
-        {"month first by default", {L"1/2/2020 3/4/2020"}, {}},
-        {"day first by the settings", {L"1/2/2020 3/4/2020"}, {}, zkFormatDateTime_OLD::kDMY},
-        {"year first", {L"2020-02-01 2020-12-31", L"2021-01-15"}, {}},
-        {"dates with times", {L"2009-01-01&12:00 2009-02-15&06:30:15 null 2009-03-01"}, {}},
-        {"times with fractions", {L"14:05:30.25 9:30:15.5 23:59:59.125"}, {}},
-        {"times by a format", {L"14:05:30.25 9:30:15.5"}, {L"|hh:mm:ss.z2|"}},
+        {"dates with the dot", {L"1.2.2020 3.4.2020 5.6.2020"}, {{L"|DD.MM.YYYY|"}, {L"|D-M-YYYY|"}, {L"|YYYY-MM-DD|"}},
+         1, false, -1, L"."},
+        {"day first, told by a later series", {L"1/2/2020 3/4/2020", L"15/01/2020 16/01/2020"},
+         {{L"|D-M-YYYY|"}, {L"|M/D/YYYY|"}, {L"|DD/MM/YYYY|"}}},
+        {"month first, told by the data", {L"1/13/2020 2/14/2020", L"3/4/2020"}, {{L"|D-M-YYYY|"}, {L"|M.D.YYYY|"}}},
+        {"month first by default", {L"1/2/2020 3/4/2020"},
+         {{L"|D-M-YYYY|"}, {L"|DD/MM/YYYY|"}, {L"|M.D.YYYY|"}, {L"|YYYY-MM-DD|"}, {L"|M-D-YYYY|"}}},
+        {"day first by the settings", {L"1/2/2020 3/4/2020"}, {{L"|D-M-YYYY|"}, {L"|M/D/YYYY|"}, {L"|YYYY/MM/DD|"}}, 1,
+         false, zkFormatDateTime_OLD::kDMY},
+        {"year first", {L"2020-02-01 2020-12-31", L"2021-01-15"}, {{L"|D.M.YYYY|"}, {L"|M/D/YYYY|"}, {L"|DD-MM-YYYY|"}}},
+        {"dates with times", {L"2009-01-01&12:00 2009-02-15&06:30:15 null 2009-03-01"},
+         {{L"|YYYY-MM-DD hh:mm:ss|"}, {L"|D/M/YYYY h:mm:ss|"}}},
+        {"times with fractions", {L"14:05:30.25 9:30:15.5 23:59:59.125"}, {{L"|hh:mm:ss.z3|"}, {L"|h:mm:ss,z3|"}}},
+        {"times by a format", {L"14:05:30.25 9:30:15.5"}, {{L"|hh:mm:ss.z2|"}}},
+        {"a time of day among dates", {L"2020-01-15 14:05 2020-01-17"},
+         {{L"|YYYY-MM-DD|"}, {L"|YYYY-MM-DD hh:mm|"}}},
+        {"a time with fractions among dates", {L"2020-01-15&08:00 14:05:30.5"}, {{L"|YYYY-MM-DD hh:mm:ss.z1|"}}},
+        {"x-y pairs of dates", {L"1/2/2020 3/4/2020", L"3 4"}, {{L"|D-M-YYYY|", L""}, {L"|YYYY-MM-DD|", L""}}, 2},
+        {"x-y pairs and numbers left over", {L"2020-01-02 2020-03-04", L"5 6", L"7 8"},
+         {{L"|YYYY-MM-DD|", L"|f1|"}, {L"|YYYY-MM-DD|", L"", L""}}, 2},
+        {"x-y pairs and dates left over", {L"1 2", L"5 6", L"2020-01-02 2020-03-04"}, {}, 2},
+        {"x-y pairs and words left over", {L"2020-01-02 2020-03-04", L"5 6", L"north south"}, {}, 2},
+        {"x-y pairs of times and a series left over", {L"14:05 9:30", L"1 2", L"15:00 16:30", L"5 6", L"7"}, {}, 2},
+        {"one text per item", {L"1 4", L"2 5", L"3 6"}, {{L"|f1|"}}, 2, true},
+        {"one text per item, dates first", {L"2020-01-02 5", L"2020-03-04 6"}, {{L"|D-M-YYYY|", L""}}, 2, true},
     };
     struct Separators {
         std::wstring series;
@@ -525,63 +547,95 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
         {L"\r", L"\t"}, {L"\n", L"\t"}, {L"\n", L","}, {L"\n", L";"}, {L"\n", L" "},
         {L";", L" "},   {L"\n", L"."}, {L".", L"\t"}, {L"|", L"\t"}, {L"\r", L"\n"},
     };
+    auto named = [](const Formats& formats) {
+        std::string text = formats.empty() ? " none" : "";
+        for (const std::wstring& format : formats)
+            text += " " + std::string(format.begin(), format.end());
+        return text;
+    };
+    const wchar_t decimalPoints[] = {L'.', L',', L'\'', L'x', L';', L'/', L':', L'\u00B7', L'|'};
+    long readBack = 0;
+    long refusedBeforeAByte = 0;
     for (const Data& d : data) {
-        for (const Separators& separators : separatorsOf) {
-            for (const bool transposed : {false, true}) {
-                SCOPED_TRACE(std::string(d.name) + (transposed ? ", transposed" : "") + ", separators " +
-                             std::to_string(int(separators.series[0])) + " " +
-                             std::to_string(int(separators.element[0])));
-                auto settingsOf = [&d](zkUserSettings& s) {
-                    if (d.settingsOrder >= 0)
-                        s.getFormatSettings()->setDateOrderID(d.settingsOrder);
-                };
-                zkUserSettings writing;
-                settingsOf(writing);
-                zkDataManager writer(&writing);
-                std::vector<std::wstring> arguments{L"Disk/round.txt", L"2", L"", transposed ? L"1" : L"",
-                                                    separators.series, separators.element};
-                arguments.insert(arguments.end(), d.format.begin(), d.format.end());
-                writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
-                writer.assign(statement(writing, zkFunction::kChartData, d.texts).get());
-                const bool refused = !setUp(writer, parameters(1));
-                const std::string file = get("round.txt");
-                SCOPED_TRACE(file);
-                const bool clashes = d.refusedBy.find(separators.series[0]) != std::wstring::npos ||
-                                     d.refusedBy.find(separators.element[0]) != std::wstring::npos;
-                EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
-                if (refused) {
-                    ASSERT_EQ(writer.getError()->getErrorCode(), zkError::kInvalidString)
-                        << errorDetails(writer.getError());
-                    const std::wstring details = errorDetails(writer.getError());
-                    EXPECT_THAT(details, testing::HasSubstr(L"Separator \"")) << details;
-                    EXPECT_FALSE(fs::exists(path("round.txt")));
-                    continue;
-                }
-                zkUserSettings reading;
-                settingsOf(reading);
-                zkDataManager reader(&reading);
-                reader.assign(statement(reading, zkFunction::kChartDataRead,
-                                        {L"Disk/round.txt", transposed ? L"1" : L"", separators.series,
-                                         separators.element})
-                                  .get());
-                ASSERT_TRUE(setUp(reader, parameters(1))) << errorDetails(reader.getError());
-                // A normal-layout file ends with its series separator: one more, empty, text.
-                ASSERT_GE(reader.getNumOfChartSeries(), writer.getNumOfChartSeries());
-                for (long c = 0; c < writer.getNumOfChartSeries(); ++c) {
-                    EXPECT_EQ(reader.getDataType(0), writer.getDataType(0));
-                    ASSERT_EQ(reader.getNumOfItems(c), writer.getNumOfItems(c)) << "series " << c;
-                    for (long i = 0; i < writer.getNumOfItems(c); ++i) {
-                        EXPECT_EQ(reader.isValidValue(c, 0, i), writer.isValidValue(c, 0, i)) << c << "," << i;
-                        if (writer.isValidValue(c, 0, i)) {
-                            EXPECT_EQ(reader.getValue(c, 0, i), writer.getValue(c, 0, i)) << c << "," << i;
+        std::vector<Formats> formatsOf{Formats{}};
+        formatsOf.insert(formatsOf.end(), d.formats.begin(), d.formats.end());
+        for (const Formats& formats : formatsOf) {
+            for (const Separators& separators : separatorsOf) {
+                for (const bool transposed : {false, true}) {
+                    for (const wchar_t decimalPoint : decimalPoints) {
+                        SCOPED_TRACE(std::string(d.name) + (transposed ? ", transposed" : "") + ", separators " +
+                                     std::to_string(int(separators.series[0])) + " " +
+                                     std::to_string(int(separators.element[0])) + ", decimal point " +
+                                     std::to_string(int(decimalPoint)) + ", formats" + named(formats));
+                        auto settingsOf = [&d, decimalPoint](zkUserSettings& s) {
+                            if (d.settingsOrder >= 0)
+                                s.getFormatSettings()->setDateOrderID(d.settingsOrder);
+                            s.getFormatSettings()->setDecimalPointCharacter(decimalPoint);
+                        };
+                        put("round.txt", "old");
+                        zkUserSettings writing;
+                        settingsOf(writing);
+                        zkDataManager writer(&writing);
+                        std::vector<std::wstring> arguments{L"Disk/round.txt", L"2", L"", transposed ? L"1" : L"",
+                                                            separators.series, separators.element};
+                        arguments.insert(arguments.end(), formats.begin(), formats.end());
+                        writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
+                        // Data given one text per item are written one line per value series, or
+                        // transposed one line per item: either reads back one text per series.
+                        if (d.byItem)
+                            writer.assign(shorts(writing, zkFunction::kChartDataOptions, {2}).get());
+                        writer.assign(statement(writing, zkFunction::kChartData, d.texts).get());
+                        const zkBaseChartParameters p = parameters(d.roles);
+                        const bool refused = !setUp(writer, p);
+                        const std::string file = get("round.txt");
+                        SCOPED_TRACE(file);
+                        const bool clashes = d.refusedBy.find(separators.series[0]) != std::wstring::npos ||
+                                             d.refusedBy.find(separators.element[0]) != std::wstring::npos;
+                        if (formats.empty()) {
+                            EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
                         }
+                        if (refused) {
+                            ++refusedBeforeAByte;
+                            ASSERT_TRUE(writer.getError());
+                            const short code = writer.getError()->getErrorCode();
+                            EXPECT_TRUE(code == zkError::kInvalidString || code == zkError::kInvalidFormat)
+                                << errorDetails(writer.getError());
+                            EXPECT_THAT(errorDetails(writer.getError()),
+                                        testing::AnyOf(testing::HasSubstr(L"Separator \""), testing::HasSubstr(L"Series ")));
+                            EXPECT_EQ(file, "old");
+                            continue;
+                        }
+                        zkUserSettings reading;
+                        settingsOf(reading);
+                        zkDataManager reader(&reading);
+                        reader.assign(statement(reading, zkFunction::kChartDataRead,
+                                                {L"Disk/round.txt", transposed ? L"1" : L"", separators.series,
+                                                 separators.element})
+                                          .get());
+                        ASSERT_TRUE(setUp(reader, p)) << errorDetails(reader.getError());
+                        // A normal-layout file ends with its series separator: one more, empty, text.
+                        ASSERT_GE(reader.getNumOfChartSeries(), writer.getNumOfChartSeries());
+                        for (long c = 0; c < writer.getNumOfChartSeries(); ++c) {
+                            ASSERT_EQ(reader.getNumOfItems(c), writer.getNumOfItems(c)) << "series " << c;
+                            for (long v = 0; v < d.roles; ++v) {
+                                EXPECT_EQ(reader.getDataType(v), writer.getDataType(v));
+                                for (long i = 0; i < writer.getNumOfItems(c); ++i) {
+                                    EXPECT_EQ(reader.isValidValue(c, v, i), writer.isValidValue(c, v, i)) << c << "," << i;
+                                    if (writer.isValidValue(c, v, i)) {
+                                        EXPECT_EQ(reader.getValue(c, v, i), writer.getValue(c, v, i)) << c << "," << i;
+                                    }
+                                }
+                                EXPECT_EQ(reader.hasTimeComponents(c, v), writer.hasTimeComponents(c, v));
+                            }
+                        }
+                        ++readBack;
                     }
-                    EXPECT_EQ(reader.hasTimeComponents(c, 0), writer.hasTimeComponents(c, 0));
                 }
-                fs::remove(path("round.txt"));
             }
         }
     }
+    std::cout << "written and read back exactly: " << readBack << ", refused before a byte: " << refusedBeforeAByte
+              << "\n";
 }
 
 // Separators that no file of the data could be parted by are refused before a byte is written,
