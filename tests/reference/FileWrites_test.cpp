@@ -423,9 +423,10 @@ std::string germanCatalogue(const std::string& english, const std::string& germa
 
 // The German edition words the system's reason from the C library's German catalogue, which a
 // mount namespace of the test's own replaces here: an entry of a megabyte is said by its first
-// and last 50 characters (it used to be a line of a megabyte), and a catalogue of more than
-// 2 GiB is not read, the reason then in English (one failed export used to take 2.1 GB, and at
-// 8 GiB the program ended for want of memory, without a word).
+// and last 50 characters (it used to be a line of a megabyte), one whose bytes are no UTF-8 with
+// each such byte as \xHH (they used to reach the terminal as they were), and a catalogue of
+// more than 2 GiB is not read, the reason then in English (one failed export used to take
+// 2.1 GB, and at 8 GiB the program ended for want of memory, without a word).
 TEST(BrowserFileWrites, TheGermanCatalogueIsReadWithinABoundAndItsEntriesCut) {
   if (!QFileInfo("/usr/share/locale/de/LC_MESSAGES").isDir()) GTEST_SKIP() << "no folder of German catalogues";
   if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
@@ -447,6 +448,7 @@ TEST(BrowserFileWrites, TheGermanCatalogueIsReadWithinABoundAndItsEntriesCut) {
   } cases[] = {
       {"a short entry", "nicht da", "+0", "nicht da"},
       {"an entry of a megabyte", entry, "+0", std::string(50, 'x') + " ... " + std::string(49, 'x') + "!"},
+      {"an entry whose bytes are no UTF-8", "nicht\x9b" "2J da\xff", "+0", "nicht\\x9b2J da\\xff"},
       {"a catalogue of 2 GiB", "nicht da", "2200M", kNoSuchFile.inEnglish},
   };
   for (const auto& c : cases) {
