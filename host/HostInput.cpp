@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <zkplatform/excerpt.h>
 #include <zkplatform/imageio.h>
 #include <zkplatform/system_reason.h>
+#include <zkplatform/utf.h>
 
 #include "zkgraph.h"
 
@@ -22,9 +24,11 @@ namespace {
 constexpr char kScriptLimitText[] = "the 64 MiB a script may have";
 constexpr char kContainerLimitText[] = "the 1 GiB a container file may have";
 
+// The name is outside text: cut as every message cuts it (the whole line is escaped where it is
+// shown).
 [[noreturn]] void refuse(std::string const& path, std::string const& why)
 {
-    throw HostFileError(path + ": " + why);
+    throw HostFileError(zkplatform::excerptEnds(path) + ": " + why);
 }
 
 [[noreturn]] void refuseForErrno(std::string const& path, int error)
@@ -95,39 +99,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// How many bytes the UTF-8 sequence at `at` takes; 0 when none starts there: an overlong form,
-// a surrogate half, a code point past U+10FFFF, a stray or missing continuation byte.
-std::size_t sequenceLength(std::string_view text, std::size_t at)
-{
-    auto const byte = [&](std::size_t i) { return at + i < text.size() ? uint8_t(text[at + i]) : uint8_t(0); };
-    uint8_t const lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 4;
-    uint8_t low = 0x80;
-    uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead < 0xF0 || lead > 0xF4)
-        return 0;
-    if (lead == 0xE0)
-        low = 0xA0;
-    else if (lead == 0xED)
-        high = 0x9F;
-    else if (lead == 0xF0)
-        low = 0x90;
-    else if (lead == 0xF4)
-        high = 0x8F;
-    if (byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
-
 // The first byte that is no part of UTF-8 is named as an editor shows it: its line (a line
 // ends at LF, CR or CR LF) and its place among the line's bytes.
 void refuseUnlessUTF8(std::string const& path, std::string_view text)
@@ -142,7 +113,8 @@ void refuseUnlessUTF8(std::string const& path, std::string_view text)
             lineStart = at;
             continue;
         }
-        std::size_t const length = sequenceLength(text, at);
+        char32_t character = 0;
+        std::size_t const length = std::size_t(zkplatform::decodeUtf8At(text, at, character));
         if (length == 0) {
             char value[8];
             std::snprintf(value, sizeof value, "0x%02X", unsigned(uint8_t(c)));
@@ -192,7 +164,10 @@ zkplatform::HostData hostArgument(std::string const& token)
         }
         value.setBinaryData(std::move(container), true);
     } else {
-        std::string const text = token.rfind('@', 0) == 0 ? scriptText(token.substr(1)) : token;
+        bool const fromFile = token.rfind('@', 0) == 0;
+        std::string const text = fromFile ? scriptText(token.substr(1)) : token;
+        if (!fromFile)
+            refuseUnlessUTF8("--call argument", token);
         value.setAsText(zkplatform::HostText::fromUTF8(text), zkplatform::HostLocale(),
                         zkplatform::HostData::kNativeText);
     }
@@ -203,9 +178,9 @@ void checkOutFolder(std::string const& folder)
 {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0)
-        throw HostFileError("--out " + folder + ": no such folder");
+        throw HostFileError("--out " + zkplatform::excerptEnds(folder) + ": no such folder");
     if (!S_ISDIR(info.st_mode))
-        throw HostFileError("--out " + folder + ": not a folder");
+        throw HostFileError("--out " + zkplatform::excerptEnds(folder) + ": not a folder");
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        throw HostFileError("--out " + folder + ": a folder the host may not write into");
+        throw HostFileError("--out " + zkplatform::excerptEnds(folder) + ": a folder the host may not write into");
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <zkplatform/excerpt.h>
+
 namespace {
 
 constexpr long long kInt32Low = std::numeric_limits<int32_t>::min();
@@ -21,8 +23,8 @@ long long numberIn(std::string const& text, std::string const& what, long long l
     if (whole && ec == std::errc() && value >= low && value <= high)
         return value;
     if (!whole || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        throw UsageError(what + " needs a whole number, not \"" + text + "\"");
-    throw UsageError(what + " " + text + " is out of range (" + std::to_string(low) + " to " +
+        throw UsageError(what + " needs a whole number, not \"" + zkplatform::excerptEnds(text) + "\"");
+    throw UsageError(what + " " + zkplatform::excerptEnds(text) + " is out of range (" + std::to_string(low) + " to " +
                      std::to_string(high) + ")");
 }
 
@@ -154,7 +156,7 @@ HostOptions parseHostOptions(std::vector<std::string> const& args)
             row->apply(options, row->value ? args[++i] : std::string());
         } else if (a.size() > 1 && a[0] == '-') {
             // A one-dash word is an option too ("-v"), never a script of that name.
-            throw UsageError("unknown option " + a);
+            throw UsageError("unknown option " + zkplatform::excerptEnds(a));
         } else if (options.script.empty()) {
             options.script = a;
         } else {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <zkplatform/control_characters.h>
+#include <zkplatform/excerpt.h>
 #include <zkplatform/files.h>
 #include <zkplatform/system_reason.h>
 #include <zkplatform/unfinished_files.h>
@@ -29,10 +30,16 @@ namespace {
 constexpr char kDrawChart[] = "zkGR_DrawChart";
 
 // Names from the command line and from files (a script's, a folder's, a function's) reach the
-// terminal in the host's lines with their control characters shown escaped.
+// terminal in the host's lines with their control characters and the bytes that are no part of
+// UTF-8 shown escaped; a message cuts each name it repeats to its ends (shownName).
 std::string shown(std::string const& text)
 {
     return zkplatform::escapedControls(text);
+}
+
+std::string shownName(std::string const& name)
+{
+    return shown(zkplatform::excerptEnds(name));
 }
 
 // The host speaks English, the system's reasons included, whatever the user's locale.
@@ -131,7 +138,7 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
         int error = 0;
         int const status = zkplatform::replaceFileSafely(spec, entry.bytes.data(), entry.bytes.size(), nullptr, &error);
         if (status != zkplatform::kFileNoError)
-            throw HostFileError(spec.path + ": cannot be written" +
+            throw HostFileError(zkplatform::excerptEnds(spec.path) + ": cannot be written" +
                                 inParentheses(zkplatform::refusedSaveReason(status, error,
                                                                             zkplatform::ReasonLanguage::English)));
         out << type << " " << entry.bytes.size() << " " << shown(name) << "\n";
@@ -222,19 +229,19 @@ int runCall(HostRegistry& registry, PreparedCall const& call, zkplatform::HostDa
 {
     HostRegistry::Function const* function = registry.find(call.name);
     if (!function) {
-        err << "zkgraph: no function " << shown(call.name) << "\n";
+        err << "zkgraph: no function " << shownName(call.name) << "\n";
         return kExitUsage;
     }
     long const count = long(call.args.size());
     if (count < function->minArgs || count > function->maxArgs) {
-        err << "zkgraph: " << shown(call.name) << " takes " << function->minArgs << " to " << function->maxArgs
+        err << "zkgraph: " << shownName(call.name) << " takes " << function->minArgs << " to " << function->maxArgs
             << " arguments, not " << count << "\n";
         return kExitUsage;
     }
     try {
         code = registry.call(*function, call.args, result);
     } catch (...) {
-        err << "zkgraph: an exception left " << shown(call.name) << "\n";
+        err << "zkgraph: an exception left " << shownName(call.name) << "\n";
         return kExitPluginFault;
     }
     return -1;
@@ -331,7 +338,7 @@ int showPreferences(HostRegistry& registry, HostOptions const& options, std::ost
         return kExitErrorCode;
     }
     if (registry.preferencesWindowStatus() != 0) {
-        err << "zkgraph: the preferences window could not be saved to " << shown(options.prefsPicture)
+        err << "zkgraph: the preferences window could not be saved to " << shownName(options.prefsPicture)
             << inParentheses(registry.preferencesRefusal()) << "\n";
         return kExitErrorCode;
     }
@@ -363,7 +370,7 @@ int run(HostOptions const& options, std::string const& executablePath, std::ostr
 {
     // Nothing runs before what the run reads and where it writes are known to be fine.
     if (!zkplatform::volumeRootIsFolder())
-        throw UsageError("ZKGRAPH_VOLUME_ROOT names no folder: \"" + zkplatform::volumeRoot() + "\"");
+        throw UsageError("ZKGRAPH_VOLUME_ROOT names no folder: \"" + zkplatform::excerptEnds(zkplatform::volumeRoot()) + "\"");
     if (options.outDir)
         checkOutFolder(*options.outDir);
     std::vector<PreparedCall> const calls = prepareCalls(options);

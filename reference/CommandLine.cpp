@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zkplatform/excerpt.h>
 #include <zkplatform/window.h>
 
 #include "Edition.h"
@@ -105,7 +106,7 @@ void storeView(CommandLine& line, const std::string& value) {
       line.view = number;
       return;
     }
-  throw CommandLineError(editionText("there is no view ", "es gibt keine Ansicht ") + value);
+  throw CommandLineError(editionText("there is no view ", "es gibt keine Ansicht ") + zkplatform::excerptEnds(value));
 }
 
 // A picture name whose extension names a type that the window can be saved in.
@@ -113,7 +114,7 @@ void storeScreenshot(CommandLine& line, const std::string& value) {
   if (!zkplatform::Window::canSaveScreenshotAs(value)) {
     const std::string names = zkplatform::Window::screenshotExtensionsNamed(editionText(" or ", " oder "));
     throw CommandLineError(editionText("--screenshot cannot save a picture as ", "--screenshot kann kein Bild als ") +
-                           value + editionText(": the name must end in ", " sichern: der Name muss auf ") + names +
+                           zkplatform::excerptEnds(value) + editionText(": the name must end in ", " sichern: der Name muss auf ") + names +
                            editionText("", " enden"));
   }
   line.screenshot = value;
@@ -150,19 +151,19 @@ private:
     const std::string name = word.substr(0, equals);
     const OptionRow& row = optionNamed(name, word);
     const std::string value = equals != std::string::npos ? word.substr(equals + 1) : nextValue();
-    if (value.empty()) throw CommandLineError(name + editionText(" needs ", " braucht ") + row.missing.text());
-    if (given(name)) throw CommandLineError(name + editionText(" is given twice", " ist doppelt angegeben"));
+    if (value.empty()) throw CommandLineError(zkplatform::excerptEnds(name) + editionText(" needs ", " braucht ") + row.missing.text());
+    if (given(name)) throw CommandLineError(zkplatform::excerptEnds(name) + editionText(" is given twice", " ist doppelt angegeben"));
     mGiven.push_back(name);
     row.store(mLine, value);
   }
 
   static const OptionRow& optionNamed(const std::string& name, const std::string& word) {
     if (word.empty() || word[0] != '-')
-      throw CommandLineError(editionText("unexpected argument ", "unerwartetes Argument ") + word);
+      throw CommandLineError(editionText("unexpected argument ", "unerwartetes Argument ") + zkplatform::excerptEnds(word));
     const OptionRow* row = findOption(name);
     if (row && takesValue(*row)) return *row;
-    if (row) throw CommandLineError(name + editionText(" takes no value", " nimmt keinen Wert"));
-    throw CommandLineError(editionText("unknown option ", "unbekannte Option ") + word);
+    if (row) throw CommandLineError(zkplatform::excerptEnds(name) + editionText(" takes no value", " nimmt keinen Wert"));
+    throw CommandLineError(editionText("unknown option ", "unbekannte Option ") + zkplatform::excerptEnds(word));
   }
 
   // The next word as the value of the option before it; empty when it is none.
@@ -245,7 +246,7 @@ CommandLine readCommandLine(const std::vector<std::string>& words) {
 }
 
 std::string noRowMessage(const std::string& text, const char* viewName) {
-  return editionText("no row \"", "keine Zeile \"") + text + editionText("\" in the view ", "\" in der Ansicht ") +
+  return editionText("no row \"", "keine Zeile \"") + zkplatform::excerptEnds(text) + editionText("\" in the view ", "\" in der Ansicht ") +
          viewName;
 }
 

@@ -24,6 +24,7 @@
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
 #include <zkplatform/control_characters.h>
+#include <zkplatform/excerpt.h>
 
 #include <csignal>
 #include <cstdio>
@@ -81,7 +82,7 @@ int takeScreenshot(const CommandLine& line) {
   if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, failure)) return 0;
   const std::string reason = refusedSaveReason(failure.status, failure.systemError);
   sayLine(editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: ") +
-          line.screenshot + (reason.empty() ? std::string() : " (" + reason + ")"));
+          zkplatform::excerptEnds(line.screenshot) + (reason.empty() ? std::string() : " (" + reason + ")"));
   return 1;
 }
 

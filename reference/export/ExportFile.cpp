@@ -1,5 +1,6 @@
 #include "ExportFile.h"
 
+#include <zkplatform/excerpt.h>
 #include <zkplatform/files.h>
 #include <zkplatform/textfunctions.h>
 
@@ -32,7 +33,7 @@ bool ExportFile::save(const std::string& path, std::string& message) const {
 
 std::string notWrittenMessage(const std::string& path) {
   return editionText("The export file could not be written: ", "Die Exportdatei konnte nicht geschrieben werden: ") +
-         path;
+         zkplatform::excerptEnds(path);
 }
 
 }  // namespace exporttables

@@ -15,7 +15,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -365,6 +367,100 @@ TEST(BrowserFileWrites, NamesInTheLinesShowTheirControlCharactersEscaped) {
       EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << run.err;
       EXPECT_NE(ownLines(program, run.err).find(c.shownName), std::string::npos) << run.err;
     }
+  }
+}
+
+// A name given on the command line whose bytes are no UTF-8 (0x9B, which a terminal that takes
+// 8-bit controls reads as ESC [, 0xFF, a cut sequence) is said with each such byte as \xHH, and a
+// name of 100,000 bytes by its first and last 50 characters: both used to be repeated whole,
+// byte for byte. The arguments' bytes are made by printf, as a toolkit's texts cannot hold them.
+TEST(BrowserFileWrites, NamesThatAreNotUTF8OrLongAreShownEscapedAndCut) {
+  const std::string n(100000, 'n');
+  for (const char* program : {en, de}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string base = folder.path().toStdString();
+    const struct {
+      const char* option;
+      std::string printed;  // printf's %b form of the value
+      std::string shown;
+    } cases[] = {
+        {"--export", base + "/no\\0233" "2J", base + "/no\\x9b2J"},
+        {"--export", base + "/\\0377\\0342\\0202", base + "/\\xff\\xe2\\x82"},
+        {"--screenshot", base + "/\\0233/shot.png", base + "/\\x9b/shot.png"},
+        {"--screenshot", base + "/shot\\0377.ico", base + "/shot\\xff.ico"},
+        {"--export", n, std::string(50, 'n') + " ... " + std::string(31, 'n') + "/t_functions_"},
+        {"--screenshot", n + ".ico", std::string(50, 'n') + " ... " + std::string(46, 'n') + ".ico"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " " + c.option + " " + c.shown.substr(0, 200));
+      const QStringList arguments{"-c", "exec \"$0\" \"$1\" \"$(printf '%b' \"$2\")\"", program, c.option,
+                                  QString::fromStdString(c.printed)};
+      const ProgramRun run = runProgramAs("sh", arguments, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_NE(run.status, 0);
+      const std::string own = ownLines(program, run.err);
+      EXPECT_NE(own.find(c.shown), std::string::npos) << own.substr(0, 2000);
+      EXPECT_EQ(run.err.find('\x9b'), std::string::npos);
+      EXPECT_EQ(run.err.find('\xff'), std::string::npos);
+      EXPECT_LT(run.err.size(), 2000u);
+    }
+  }
+}
+
+// A C library catalogue of German messages written for the test: its header and one entry.
+std::string germanCatalogue(const std::string& english, const std::string& german) {
+  const std::string header = "Content-Type: text/plain; charset=UTF-8\n";
+  const uint32_t strings = 28 + 2 * 16;
+  const uint32_t words[] = {0x950412deu, 0, 2, 28, 28 + 16, 0, 0,
+                            0, strings, uint32_t(english.size()), strings + 1,
+                            uint32_t(header.size()), strings + 2 + uint32_t(english.size()),
+                            uint32_t(german.size()), strings + 3 + uint32_t(english.size() + header.size())};
+  std::string bytes(sizeof words, '\0');
+  std::memcpy(bytes.data(), words, sizeof words);
+  return bytes + '\0' + english + '\0' + header + '\0' + german + '\0';
+}
+
+// The German edition words the system's reason from the C library's German catalogue, which a
+// mount namespace of the test's own replaces here: an entry of a megabyte is said by its first
+// and last 50 characters (it used to be a line of a megabyte), one whose bytes are no UTF-8 with
+// each such byte as \xHH (they used to reach the terminal as they were), and a catalogue of
+// more than 2 GiB is not read, the reason then in English (one failed export used to take
+// 2.1 GB, and at 8 GiB the program ended for want of memory, without a word).
+TEST(BrowserFileWrites, TheGermanCatalogueIsReadWithinABoundAndItsEntriesCut) {
+  if (!QFileInfo("/usr/share/locale/de/LC_MESSAGES").isDir()) GTEST_SKIP() << "no folder of German catalogues";
+  if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
+  QTemporaryDir folder, noLocales;
+  ASSERT_TRUE(folder.isValid() && noLocales.isValid());
+  ProgramStart start = startIn(folder.path());
+  start.environment = plainEnvironment(noLocales.path());
+  const QString missing = folder.filePath("missing");
+  const char kWithCatalogue[] =
+      "mount -t tmpfs zkcatalogue /usr/share/locale/de/LC_MESSAGES || exit 125\n"
+      "cp \"$1\" /usr/share/locale/de/LC_MESSAGES/libc.mo && truncate -s \"$2\" /usr/share/locale/de/LC_MESSAGES/libc.mo "
+      "|| exit 125\nshift 2\nexec \"$@\"\n";
+  const std::string entry = std::string(1000000, 'x') + "!";
+  const struct {
+    const char* what;
+    std::string german;
+    const char* size;
+    std::string reason;
+  } cases[] = {
+      {"a short entry", "nicht da", "+0", "nicht da"},
+      {"an entry of a megabyte", entry, "+0", std::string(50, 'x') + " ... " + std::string(49, 'x') + "!"},
+      {"an entry whose bytes are no UTF-8", "nicht\x9b" "2J da\xff", "+0", "nicht\\x9b2J da\\xff"},
+      {"a catalogue of 2 GiB", "nicht da", "2200M", kNoSuchFile.inEnglish},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString catalogue = folder.filePath("libc.mo");
+    ASSERT_TRUE(writeContent(catalogue, QByteArray::fromStdString(germanCatalogue(kNoSuchFile.inEnglish, c.german))));
+    const ProgramRun run = runProgramAs(
+        "unshare", {"-Urm", "sh", "-c", kWithCatalogue, "sh", catalogue, c.size, de, "--export", missing}, start);
+    ASSERT_TRUE(run.finished);
+    ASSERT_NE(run.status, kNoDisk) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
+    EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", c.reason.c_str()));
   }
 }
 

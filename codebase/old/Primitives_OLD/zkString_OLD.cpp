@@ -10,6 +10,7 @@
 #include "zkShort.h"
 #include "zkString_v3.h"
 #include "zkUTF16String.h"
+#include "zkplatform/utf.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +19,7 @@
 #include <cwctype>
 #include <locale>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -134,25 +136,15 @@ bool isLowSurrogate(uint32_t c)
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// A lone surrogate is written as its own three bytes (the lenient conversion keeps it); a
+// value beyond Unicode as U+FFFD.
 void appendUTF8(uint32_t c, std::vector<unsigned char>& bytes)
 {
-    if (c < 0x80) {
-        bytes.push_back(static_cast<unsigned char>(c));
-    } else if (c < 0x800) {
-        bytes.push_back(static_cast<unsigned char>(0xC0 | (c >> 6)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        bytes.push_back(static_cast<unsigned char>(0xE0 | (c >> 12)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x110000) {
-        bytes.push_back(static_cast<unsigned char>(0xF0 | (c >> 18)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        bytes.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
-    } else {
-        appendUTF8(0xFFFD, bytes);
-    }
+    char encoded[4];
+    int length = zkplatform::encodeUtf8(char32_t(c), encoded);
+    if (length == 0)
+        length = zkplatform::encodeUtf8(U'\uFFFD', encoded);
+    bytes.insert(bytes.end(), encoded, encoded + length);
 }
 
 // The number of bytes that follow a lead byte.
@@ -169,52 +161,6 @@ unsigned trailingBytes(unsigned char lead)
     if (lead < 0xFC)
         return 4;
     return 5;
-}
-
-// The well-formed byte sequences of the Unicode Standard (no surrogates, nothing above
-// U+10FFFF, no overlong forms).
-bool isLegalUTF8(unsigned char const* s, unsigned length)
-{
-    if (length > 4)
-        return false;
-    unsigned char const lead = s[0];
-    if ((lead >= 0x80 && lead <= 0xC1) || lead > 0xF4)
-        return false;
-    for (unsigned i = 1; i < length; ++i) {
-        if (s[i] < 0x80 || s[i] > 0xBF)
-            return false;
-    }
-    if (length < 2)
-        return true;
-    unsigned char const second = s[1];
-    switch (lead) {
-    case 0xE0: return second >= 0xA0;
-    case 0xED: return second <= 0x9F;
-    case 0xF0: return second >= 0x90;
-    case 0xF4: return second <= 0x8F;
-    default: return true;
-    }
-}
-
-uint32_t decodeUTF8(unsigned char const* s, unsigned length)
-{
-    static constexpr unsigned char kLeadMask[4] = {0x7F, 0x1F, 0x0F, 0x07};
-    uint32_t cp = s[0] & kLeadMask[length - 1];
-    for (unsigned i = 1; i < length; ++i)
-        cp = (cp << 6) | (s[i] & 0x3F);
-    return cp;
-}
-
-void appendUTF16(uint32_t cp, std::u16string& units)
-{
-    if (cp < 0x10000) {
-        units.push_back(static_cast<char16_t>(cp));
-    } else if (cp < 0x110000) {
-        units.push_back(static_cast<char16_t>(((cp - 0x10000) >> 10) + 0xD800));
-        units.push_back(static_cast<char16_t>(((cp - 0x10000) & 0x3FF) + 0xDC00));
-    } else {
-        units.push_back(u'\uFFFD');
-    }
 }
 
 } // namespace
@@ -841,7 +787,7 @@ std::unique_ptr<zkGRAPH::zkUTF16String> zkString_OLD::stringToCFString(std::wstr
     std::u16string units;
     std::size_t const length = std::min<std::size_t>(255, text.size());
     for (std::size_t i = 0; i < length; ++i)
-        appendUTF16(static_cast<uint32_t>(text[i]), units);
+        zkplatform::appendUtf16(static_cast<char32_t>(text[i]), units);
     return std::make_unique<zkGRAPH::zkUTF16String>(std::move(units));
 }
 
@@ -885,18 +831,17 @@ short zkString_OLD::convertUTF8ToUTF16(unsigned char const* bytes, unsigned long
     std::u16string decoded;
     short result = kUnicodeConversionOK;
     unsigned long i = 0;
+    std::string_view const text(reinterpret_cast<char const*>(bytes), count);
     while (i < count) {
-        unsigned const length = trailingBytes(bytes[i]) + 1;
-        if (count - i < length) {
-            result = kUnicodeSourceExhausted;
+        char32_t value = 0;
+        int const length = zkplatform::decodeUtf8At(text, i, value);
+        if (length == 0) {
+            // A sequence that the end cuts short is told apart from one that is wrong.
+            result = count - i < trailingBytes(bytes[i]) + 1 ? kUnicodeSourceExhausted : kUnicodeSourceIllegal;
             break;
         }
-        if (!isLegalUTF8(bytes + i, length)) {
-            result = kUnicodeSourceIllegal;
-            break;
-        }
-        appendUTF16(decodeUTF8(bytes + i, length), decoded);
-        i += length;
+        zkplatform::appendUtf16(value, decoded);
+        i += unsigned(length);
     }
     units.append(decoded.begin(), decoded.end());
     return result;

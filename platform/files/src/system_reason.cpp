@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zkplatform/excerpt.h"
 #include "zkplatform/files.h"
 
 namespace zkplatform {
@@ -60,16 +61,23 @@ std::string englishReason(int error)
     return plain ? strerror_l(error, plain) : std::strerror(error);
 }
 
-// The bytes of a regular file, as the C library reads its catalogues: no other kind of file
-// (a device that never ends, a pipe that no one writes) is read. Empty where it cannot be read.
-std::string regularFileBytes(const std::string& path)
+// The C library's German catalogue is some 150 KB; one many times that large is no catalogue of
+// its messages, and reading it whole to word one reason would take the memory of the program.
+constexpr off_t kLargestCatalogue = off_t(16) << 20;
+
+// The bytes of a regular file of at most kLargestCatalogue bytes, as the C library reads its
+// catalogues: no other kind of file (a device that never ends, a pipe that no one writes) is
+// read. Empty where it cannot be read or is larger (`tooLarge` then).
+std::string regularFileBytes(const std::string& path, bool& tooLarge)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     std::string bytes;
     struct stat status;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    tooLarge = regular && status.st_size > kLargestCatalogue;
+    if (regular && !tooLarge) {
         bytes.resize(std::size_t(status.st_size));
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -95,7 +103,7 @@ public:
     GermanCatalogue()
     {
         const char* folder = bindtextdomain("libc", nullptr);
-        mBytes = regularFileBytes(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo");
+        mBytes = regularFileBytes(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo", mTooLarge);
         const uint32_t magic = word(0);
         mSwapped = magic == 0xde120495u;
         if (!mSwapped && magic != 0x950412deu)
@@ -103,6 +111,10 @@ public:
         if (lookUp("").find("charset=UTF-8") == std::string::npos)
             mBytes.clear();
     }
+
+    // A file in the catalogue's place past any catalogue's size: no German words are taken from
+    // it, not even through a German locale, which reads the same file.
+    bool isTooLarge() const { return mTooLarge; }
 
     // The translation of the English message, empty for none.
     std::string lookUp(std::string_view english) const
@@ -138,6 +150,7 @@ private:
 
     std::string mBytes;
     bool mSwapped = false;
+    bool mTooLarge = false;
 };
 
 std::string germanReason(int error)
@@ -145,9 +158,10 @@ std::string germanReason(int error)
     static const GermanCatalogue catalogue;
     const std::string english = englishReason(error);
     std::string german = catalogue.lookUp(english);
-    if (german.empty() && germanMessages())
+    if (german.empty() && !catalogue.isTooLarge() && germanMessages())
         german = strerror_l(error, germanMessages());
-    return german.empty() ? english : german;
+    // An entry of a damaged catalogue is cut as every message cuts outside text.
+    return german.empty() ? english : excerptEnds(german);
 }
 
 }  // namespace

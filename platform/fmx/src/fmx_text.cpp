@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <zkplatform/utf.h>
+
 namespace zkplatform {
 
 namespace {
@@ -11,38 +13,6 @@ constexpr char16_t kReplacementChar = 0xFFFD;
 
 bool isHighSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-void appendUTF8(std::string& out, uint32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-void appendUTF16(std::u16string& out, uint32_t c)
-{
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-        c -= 0x10000;
-        out += char16_t(0xD800 + (c >> 10));
-        out += char16_t(0xDC00 + (c & 0x3FF));
-    } else if (c > 0x10FFFF) {
-        out += kReplacementChar;
-    } else {
-        out += char16_t(c);
-    }
-}
 
 // Pairs stay, lone surrogate halves become U+FFFD.
 std::u16string repairSurrogates(std::u16string const& units)
@@ -90,7 +60,7 @@ void HostText::assignWide(wchar_t const* text)
 {
     std::u16string units;
     for (wchar_t const* p = text; p && *p; ++p)
-        appendUTF16(units, uint32_t(*p));
+        appendUtf16(char32_t(*p), units);
     mUnits = repairSurrogates(units);
 }
 
@@ -135,41 +105,21 @@ void HostText::deleteText(uint32_t position, uint32_t count)
 std::string HostText::toUTF8() const
 {
     std::string out;
-    for (size_t i = 0; i < mUnits.size(); ++i) {
-        uint32_t u = mUnits[i];
-        if (isHighSurrogate(u) && i + 1 < mUnits.size() && isLowSurrogate(mUnits[i + 1])) {
-            uint32_t low = mUnits[++i];
-            appendUTF8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
-            appendUTF8(out, kReplacementChar);
-        } else {
-            appendUTF8(out, u);
-        }
-    }
+    for (std::size_t i = 0; i < mUnits.size();)
+        appendUtf8(decodeUtf16At(mUnits.data(), mUnits.size(), i, i), out);
     return out;
 }
 
+// What arrives as UTF-8 was checked where it arrived; a byte that is no part of it here is one
+// U+FFFD, never a character that a lenient reading would make of it (C0 A2 no quotation mark).
 HostText HostText::fromUTF8(std::string const& text)
 {
     std::u16string units;
-    size_t i = 0;
-    while (i < text.size()) {
-        uint8_t lead = uint8_t(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-        bool ok = extra >= 0 && i + size_t(extra) < text.size();
-        uint32_t c = extra <= 0 ? lead : (lead & (0x3F >> extra));
-        for (int k = 1; ok && k <= extra; ++k) {
-            uint8_t cont = uint8_t(text[i + size_t(k)]);
-            ok = (cont & 0xC0) == 0x80;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if (!ok) {
-            units += kReplacementChar;
-            ++i;
-            continue;
-        }
-        appendUTF16(units, isHighSurrogate(c) || isLowSurrogate(c) ? kReplacementChar : c);
-        i += size_t(extra) + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        int const length = decodeUtf8At(text, i, c);
+        appendUtf16(length == 0 ? char32_t(kReplacementChar) : c, units);
+        i += length == 0 ? 1 : std::size_t(length);
     }
     return HostText(units);
 }

@@ -21,6 +21,7 @@
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
+#include "zkplatform/utf.h"
 
 namespace fs = std::filesystem;
 
@@ -290,4 +291,75 @@ TEST_F(HostileEdges, AScriptIsReadAsUTF8AndRefusedInAnyOtherEncoding)
         else
             EXPECT_FALSE(fs::exists(folder() / "t.svg"));
     }
+}
+
+// A name holding bytes that are no part of UTF-8 (0x9B, which a terminal that takes 8-bit
+// controls reads as ESC [, 0xFF, a cut sequence) reaches the terminal with each of them as \xHH;
+// a name of 100,000 bytes is repeated as its first and last 50 characters. Both used to be
+// printed byte for byte.
+TEST_F(HostileEdges, NamesThatAreNotUTF8OrLongAreShownEscapedAndCut)
+{
+    std::string const base = folder().string();
+    fs::path const script = folder() / "c.zkg";
+    writeFile(script, "OpenDrawing(30;20)\nCloseDrawing()\n");
+    std::string const n(100000, 'n');
+    std::string const cut = std::string(50, 'n') + " ... " + std::string(50, 'n');
+    struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } const cases[] = {
+        {{base + "/no\x9b" "2J.zkg"}, "zkgraph: " + base + "/no\\x9b2J.zkg: no such file"},
+        {{base + "/\xff\xe2\x82.zkg"}, "zkgraph: " + base + "/\\xff\\xe2\\x82.zkg: no such file"},
+        {{"--call", "zkGR_DrawChart", "@" + base + "/\xc0\xa2.zkg"}, "zkgraph: " + base + "/\\xc0\\xa2.zkg: no such file"},
+        {{"--out", base + "/\x9b" "2J", script.string()}, "zkgraph: --out " + base + "/\\x9b2J: no such folder"},
+        {{"--call", "zk\x9b" "2J\xff"}, "zkgraph: no function zk\\x9b2J\\xff"},
+        {{"--call", n}, "zkgraph: no function " + cut},
+        {{"--call", "zkGR_SetLanguage" + n}, "zkgraph: no function zkGR_SetLanguage" + std::string(34, 'n') + " ... " +
+                                                std::string(50, 'n')},
+        {{"--out", n, script.string()}, "zkgraph: --out " + cut + ": no such folder"},
+        {{n}, "zkgraph: " + cut + ": cannot be read (File name too long)"},
+        {{"--" + n}, "zkgraph: unknown option --" + std::string(48, 'n') + " ... " + std::string(50, 'n')},
+    };
+    for (auto const& c : cases) {
+        HostRun const r = runHost(c.args, folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+        EXPECT_NE(WEXITSTATUS(r.status), kExitOk);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
+        EXPECT_TRUE(zkplatform::isUtf8(r.err)) << r.err.substr(0, 2000);
+        EXPECT_LT(r.err.size(), 1000u);
+    }
+}
+
+// A script given as a text of --call is UTF-8 by the same rule as one in a file: an overlong
+// quotation mark (C0 A2) is refused before anything runs, where it used to be read as a
+// quotation mark that ended the title's string early.
+TEST_F(HostileEdges, ACallTextThatIsNotUTF8IsRefusedAsAFileIs)
+{
+    std::string const text = "OpenDrawing(200;150)\nChartData(1 2)\nTitleText(\"a\xc0\xa2" "b\")\nBarChart()\n"
+                             "SaveAsSVGFile(\"t.svg\";replace)\nCloseDrawing()\n";
+    writeFile(folder() / "s.zkg", text);
+    struct {
+        std::vector<std::string> args;
+        std::string err;
+    } const cases[] = {
+        {{"--call", "zkGR_DrawChart", text}, "zkgraph: --call argument: not UTF-8 at line 3, byte 13 (0xC0)\n"},
+        {{"--call", "zkGR_DrawChart", "@s.zkg"}, "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xC0)\n"},
+        {{"--call", "zkGR_SetLanguage", "\xff"}, "zkgraph: --call argument: not UTF-8 at line 1, byte 1 (0xFF)\n"},
+    };
+    for (auto const& c : cases) {
+        HostRun const r = runHost(c.args, folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+        EXPECT_EQ(WEXITSTATUS(r.status), kExitInputOutput);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_FALSE(fs::exists(folder() / "t.svg"));
+    }
+    // The same script in UTF-8 draws.
+    std::string drawn = text;
+    drawn.replace(drawn.find("\xc0\xa2"), 2, "\xc2\xa2");
+    HostRun const r = runHost({"--call", "zkGR_DrawChart", drawn}, folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(folder() / "t.svg"));
 }

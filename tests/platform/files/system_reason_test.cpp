@@ -213,3 +213,22 @@ TEST_F(HostileGermanCatalogue, ADeviceOrAPipeInTheCataloguesPlaceIsNotRead)
     ASSERT_EQ(::mkfifo(catalogueFile().c_str(), 0600), 0);
     expectReason("a pipe");
 }
+
+// A catalogue far larger than any the C library has (its own is some 150 KB) is not read, not
+// even in part, and the reason is the English one: one of 2 GiB used to be read whole for one
+// reason, and 8 GiB ended the program for want of memory. The file is sparse.
+TEST_F(HostileGermanCatalogue, ACatalogueOfGibibytesIsNotReadAndTheReasonIsTheEnglishOne)
+{
+    install(catalogue({kHeader, {kEnglish, "nicht da"}}));
+    std::filesystem::resize_file(catalogueFile(), (std::uintmax_t(2) << 30) + 1);
+    expectReason("2 GiB", std::string(kEnglish));
+}
+
+// An entry of a megabyte is said as every message says outside text: its first and last 50
+// characters around " ... ".
+TEST_F(HostileGermanCatalogue, AnEntryOfAMegabyteIsCutToItsEnds)
+{
+    std::string const entry = "\xc3\xa4" + std::string(1000000, 'x') + "\xc3\xbc";
+    install(catalogue({kHeader, {kEnglish, entry}}));
+    expectReason("1 MB", "\xc3\xa4" + std::string(49, 'x') + " ... " + std::string(49, 'x') + "\xc3\xbc");
+}

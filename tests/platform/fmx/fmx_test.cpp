@@ -66,7 +66,9 @@ TEST(HostText, UTF8BothWays)
     EXPECT_EQ(HostText(u"a\xD800").toUTF8(), "a\xEF\xBF\xBD") << "lone half leaves as U+FFFD";
     EXPECT_EQ(HostText::fromUTF8("a\xC3").units(), u"a\xFFFD") << "cut sequence";
     EXPECT_EQ(HostText::fromUTF8("\xFFz").units(), u"\xFFFDz") << "invalid lead byte";
-    EXPECT_EQ(HostText::fromUTF8("\xED\xA0\x80").units(), u"\xFFFD") << "encoded surrogate";
+    // One U+FFFD for each byte that is no part of UTF-8, as a message shows each as \xHH.
+    EXPECT_EQ(HostText::fromUTF8("\xED\xA0\x80").units(), u"\xFFFD\xFFFD\xFFFD") << "encoded surrogate";
+    EXPECT_EQ(HostText::fromUTF8("\xC0\xA2").units(), u"\xFFFD\xFFFD") << "overlong quotation mark";
 }
 
 TEST(HostText, FindDeleteAndCopyStayInRange)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <zkplatform/dialogs.h>
+#include <zkplatform/excerpt.h>
 #include <zkplatform/textfunctions.h>
 
 #include <algorithm>
@@ -283,7 +284,9 @@ TEST_F(ExportFiles, CommandLineWritesEveryFileWithoutAWindowAndNamesAFailure) {
   char buffer[512] = {};
   const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
   EXPECT_NE(pclose(out), 0);
-  EXPECT_NE(std::string(buffer, n).find(missing + "/t_functions_en.txt"), std::string::npos) << buffer;
+  // A name of more than 100 characters is said by its ends, as every message repeats a name.
+  EXPECT_NE(std::string(buffer, n).find(zkplatform::excerptEnds(missing + "/t_functions_en.txt")), std::string::npos)
+      << buffer;
   EXPECT_FALSE(fs::exists(missing));
 }
 

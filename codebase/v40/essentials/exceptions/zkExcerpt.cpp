@@ -5,6 +5,7 @@
 #include "zkSettingsSource.h"
 #include "zkplatform/characters.h"
 #include "zkplatform/control_characters.h"
+#include "zkplatform/excerpt.h"
 
 namespace {
 
@@ -55,12 +56,13 @@ std::wstring lastPart(std::wstring const& text)
     return ellipsis() + L" " + tail(text, length());
 }
 
+// The host and the browsers cut the outside text of their messages the same way.
 std::wstring ends(std::wstring const& text)
 {
     if (text.size() <= length())
         return text;
-    std::size_t const half = length() / 2;
-    return head(text, half) + L" " + ellipsis() + L" " + tail(text, half);
+    std::u32string const shown = zkplatform::excerptEnds(pointsOf(text), length(), pointsOf(ellipsis()));
+    return std::wstring(shown.begin(), shown.end());
 }
 
 std::wstring escaped(std::wstring const& text)

@@ -7,6 +7,7 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "zkCharUtils.h"
 #include "zkDictionary.h"
@@ -14,6 +15,7 @@
 #include "zkException.h"
 #include "zkLatin1.h"
 #include "zkTokenizer_OLD.h"
+#include "zkplatform/utf.h"
 
 namespace zkGRAPH {
 
@@ -58,10 +60,6 @@ unsigned trailingCount(unsigned char b0)
     return 5;
 }
 
-constexpr uint32_t kUTF8Offsets[6] = {
-    0x00000000u, 0x00003080u, 0x000E2080u, 0x03C82080u, 0xFA082080u, 0x82082080u
-};
-
 // Checks the second to last byte of a sequence of at most 4 bytes, last one first;
 // returns the first byte that fails, through 'bad', or false when all pass.
 bool findIllegalTrailByte(unsigned char const* seq, unsigned length, unsigned char& bad)
@@ -87,6 +85,19 @@ bool findIllegalTrailByte(unsigned char const* seq, unsigned length, unsigned ch
     return !ok;
 }
 
+// Why the sequence at `seq` (of `left` bytes to the end) is not UTF-8, with the byte that tells.
+[[noreturn]] void throwDecodingError(unsigned char const* seq, std::size_t left, char const* function)
+{
+    unsigned char const b0 = seq[0];
+    unsigned const t = trailingCount(b0);
+    if (t >= left)
+        throwByteError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, function, "*sourceIt", b0);
+    unsigned char bad = 0;
+    if (t + 1 <= 4 && findIllegalTrailByte(seq, t + 1, bad))
+        throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "a", bad);
+    throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
+}
+
 void appendUnits(std::vector<unsigned short>& units, uint32_t c)
 {
     if (c <= 0xFFFFu) {
@@ -98,23 +109,15 @@ void appendUnits(std::vector<unsigned short>& units, uint32_t c)
     units.push_back(static_cast<unsigned short>(0xDC00u + (v & 0x3FFu)));
 }
 
+// A lone surrogate is written as its own three bytes, as the wide form holds it; a value beyond
+// Unicode as U+FFFD.
 void appendUTF8(std::vector<unsigned char>& bytes, uint32_t c)
 {
-    static constexpr unsigned char kFirstByteMark[5] = { 0x00, 0x00, 0xC0, 0xE0, 0xF0 };
-    unsigned length;
-    if (c < 0x80u) length = 1;
-    else if (c < 0x800u) length = 2;
-    else if (c < 0x10000u) length = 3;
-    else if (c <= kMaxCodePoint) length = 4;
-    else { c = kReplacementCharacter; length = 3; }
-
-    unsigned char buffer[4];
-    for (unsigned k = length - 1; k >= 1; --k) {
-        buffer[k] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
-        c >>= 6;
-    }
-    buffer[0] = static_cast<unsigned char>(c | kFirstByteMark[length]);
-    bytes.insert(bytes.end(), buffer, buffer + length);
+    char encoded[4];
+    int length = zkplatform::encodeUtf8(char32_t(c), encoded);
+    if (length == 0)
+        length = zkplatform::encodeUtf8(char32_t(kReplacementCharacter), encoded);
+    bytes.insert(bytes.end(), encoded, encoded + length);
 }
 
 // Four lowercase hex digits behind a backslash-u.
@@ -602,32 +605,20 @@ void zkString_v3::convertToDOMString() const
 
 // ---------------------------------------------------------------- UTF helpers
 
+// The shared decoder reads; where it stops, the error says whether the end cut the sequence
+// short or which byte is wrong.
 void zkString_v3::decodeUTF8(std::vector<unsigned short>& units, char const* function) const
 {
     std::vector<unsigned char> const& src = mStringUTF8;
+    std::string_view const text(reinterpret_cast<char const*>(src.data()), src.size());
     std::size_t const n = src.size();
     std::size_t i = 0;
     while (i < n) {
-        unsigned char const b0 = src[i];
-        unsigned const t = trailingCount(b0);
-        if (i + t >= n)
-            throwByteError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, function, "*sourceIt", b0);
-        if (t + 1 > 4)
-            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
-        unsigned char bad = 0;
-        if (findIllegalTrailByte(&src[i], t + 1, bad))
-            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "a", bad);
-        if ((b0 >= 0x80 && b0 <= 0xC1) || b0 > 0xF4)
-            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
-
-        uint32_t value = 0;
-        for (unsigned k = 0; k <= t; ++k) {
-            value += src[i + k];
-            if (k < t)
-                value <<= 6;
-        }
-        value -= kUTF8Offsets[t];
-        i += t + 1;
+        char32_t value = 0;
+        int const length = zkplatform::decodeUtf8At(text, i, value);
+        if (length == 0)
+            throwDecodingError(&src[i], n - i, function);
+        i += std::size_t(length);
         try {
             appendUnits(units, value);
         } catch (std::bad_alloc const&) {

@@ -15,7 +15,9 @@ bool isEscapedControl(char32_t c);
 std::u32string escapedControls(std::u32string_view text);
 
 // UTF-8 bytes, or bytes that are not all UTF-8: the C1 characters are those of their UTF-8 form
-// (C2 80 to C2 9F); every other byte that is no control stays as it is.
+// (C2 80 to C2 9F), and each byte that is no part of well-formed UTF-8 (utf.h) is shown as \xHH
+// too, so that a lone 0x9B, which a terminal that takes 8-bit controls reads as a control
+// sequence introducer, is \x9b as well. Every other character stays as it is.
 std::string escapedControls(std::string_view bytes);
 
 }  // namespace zkplatform

@@ -9,8 +9,8 @@ namespace {
 using zkplatform::escapedControls;
 
 // What a terminal would take for a command (an escape, a bell, a control sequence introducer,
-// in their 7-bit and their UTF-8 forms) is shown; tab and line ends and every other character,
-// bytes that are no UTF-8 included, stay as they are.
+// in their 7-bit, their UTF-8 and their lone 8-bit forms) is shown, and so is every byte that is
+// no part of UTF-8; tab and line ends and every other character stay as they are.
 TEST(ControlCharacters, BytesShowEachControlAndKeepEveryOtherByte)
 {
     struct {
@@ -25,9 +25,11 @@ TEST(ControlCharacters, BytesShowEachControlAndKeepEveryOtherByte)
         {"tab\tline\nreturn\r", "tab\tline\nreturn\r"},
         {"\xc2\x80 \xc2\x9b" "2J \xc2\x9f", "\\x80 \\x9b2J \\x9f"},
         {"\xc2\xa0\xc3\xa4\xc3\x9f\xe2\x82\xac", "\xc2\xa0\xc3\xa4\xc3\x9f\xe2\x82\xac"},  // no-break space, ä, ß, €
-        {"shot\xff.png", "shot\xff.png"},
-        {"\x9b\xc2", "\x9b\xc2"},  // a stray continuation byte, a lead byte at the end
-        {"\xc2\xc2\x9b", "\xc2\\x9b"},
+        {"shot\xff.png", "shot\\xff.png"},
+        {"no\x9b" "2J", "no\\x9b2J"},
+        {"\x9b\xc2", "\\x9b\\xc2"},  // a stray continuation byte, a lead byte at the end
+        {"\xc2\xc2\x9b", "\\xc2\\x9b"},
+        {"\xc0\xa2", "\\xc0\\xa2"},  // an overlong quotation mark
     };
     for (auto const& c : cases)
         EXPECT_EQ(escapedControls(std::string_view(c.given)), c.shown) << c.shown;

@@ -42,22 +42,33 @@ bool decodeUtf8(std::string_view bytes, std::u32string& out) {
   return true;
 }
 
-void appendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+std::size_t firstNonUtf8Byte(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t value = 0;
+    int const n = decodeUtf8At(bytes, i, value);
+    if (n == 0) return i;
+    i += static_cast<std::size_t>(n);
   }
+  return std::string_view::npos;
+}
+
+int encodeUtf8(char32_t c, char* bytes) {
+  if (c < 0x80) {
+    bytes[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c > 0x10FFFF) return 0;
+  static constexpr unsigned char kLeadMark[5] = {0, 0, 0xC0, 0xE0, 0xF0};
+  int const n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  for (int k = n - 1; k > 0; --k, c >>= 6) bytes[k] = static_cast<char>(0x80 | (c & 0x3F));
+  bytes[0] = static_cast<char>(kLeadMark[n] | c);
+  return n;
+}
+
+void appendUtf8(char32_t c, std::string& out) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+  char bytes[4];
+  out.append(bytes, static_cast<std::size_t>(encodeUtf8(c, bytes)));
 }
 
 char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at, std::size_t& next) {
@@ -67,6 +78,18 @@ char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at,
   if (lead < 0xDC00 && next < total && units[next] >= 0xDC00 && units[next] <= 0xDFFF)
     return 0x10000 + ((lead - 0xD800) << 10) + (units[next++] - 0xDC00);
   return 0xFFFD;
+}
+
+void appendUtf16(char32_t c, std::u16string& out) {
+  if (c > 0x10FFFF) {
+    out.push_back(u'\uFFFD');
+  } else if (c >= 0x10000) {
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+  } else {
+    out.push_back(static_cast<char16_t>(c));
+  }
 }
 
 }  // namespace zkplatform

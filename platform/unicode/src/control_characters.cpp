@@ -1,0 +1,57 @@
+#include "zkplatform/control_characters.h"
+
+#include "outside_bytes.h"
+
+namespace zkplatform {
+namespace {
+
+constexpr char32_t kC1Last = 0x9F;
+
+void appendEscape(std::u32string& shown, unsigned code)
+{
+    static char const kDigits[] = "0123456789abcdef";
+    shown += U'\\';
+    shown += U'x';
+    shown += char32_t(kDigits[(code >> 4) & 0xF]);
+    shown += char32_t(kDigits[code & 0xF]);
+}
+
+}  // namespace
+
+bool isEscapedControl(char32_t c)
+{
+    if (c == U'\t' || c == U'\n' || c == U'\r')
+        return false;
+    return c < 0x20 || (c >= 0x7F && c <= kC1Last);
+}
+
+std::u32string escapedControls(std::u32string_view text)
+{
+    std::u32string shown;
+    shown.reserve(text.size());
+    for (char32_t c : text) {
+        if (isEscapedControl(c))
+            appendEscape(shown, unsigned(c));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// Through the characters-and-stray-bytes form, so that one rule escapes a control character and a
+// byte that starts none.
+std::string escapedControls(std::string_view bytes)
+{
+    std::u32string shown;
+    for (char32_t c : outside_bytes::decoded(bytes)) {
+        if (outside_bytes::isStrayByte(c))
+            appendEscape(shown, outside_bytes::strayByte(c));
+        else if (isEscapedControl(c))
+            appendEscape(shown, unsigned(c));
+        else
+            shown += c;
+    }
+    return outside_bytes::encoded(shown);
+}
+
+}  // namespace zkplatform
