@@ -7,7 +7,6 @@
 
 #include <zkplatform/imageio.h>
 #include <zkplatform/system.h>
-#include <zkplatform/unfinished_files.h>
 
 HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
 {
@@ -19,7 +18,6 @@ HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
     mServices.windowMouse = windowMouse;
     mServices.screenMouse = screenMouse;
     mServices.preferences = preferences;
-    mServices.unfinishedFiles = zkplatform::unfinishedFiles();
     mBlock.host = &mServices;
 }
 

@@ -391,42 +391,6 @@ int run(HostOptions const& options, std::string const& executablePath, std::ostr
     return status;
 }
 
-// The signals whose default ends the process and that come from outside it: a closed
-// terminal, the user's keys, kill, timers, a CPU limit, a reader gone from the output pipe.
-// The faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) keep their default:
-// the process is broken then, and its core or the sanitizer's report is what a developer
-// needs. Job control, SIGCHLD and SIGWINCH do not end a process and stay as they are.
-std::vector<int> endingSignals()
-{
-    std::vector<int> signals{SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
-                             SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO};
-#ifdef SIGPWR
-    signals.push_back(SIGPWR);
-#endif
-#ifdef SIGSTKFLT
-    signals.push_back(SIGSTKFLT);
-#endif
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
-        signals.push_back(signal);
-    return signals;
-}
-
-// Only a signal that has its default action is taken over: one ignored stays ignored (a
-// shell starts a background command with SIGINT ignored, nohup ignores SIGHUP), and one that
-// a profiler or a sanitizer loaded before main handles stays theirs.
-bool takesItsDefault(int signal)
-{
-    struct sigaction before {};
-    return sigaction(signal, nullptr, &before) == 0 && !(before.sa_flags & SA_SIGINFO) &&
-           before.sa_handler == SIG_DFL;
-}
-
-extern "C" void endOnSignal(int signal)
-{
-    zkplatform::removeUnfinishedFiles();
-    ::_exit(128 + signal);
-}
-
 } // namespace
 
 int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
@@ -457,17 +421,11 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
 
 void zkgraphEndOnSignals()
 {
-    std::vector<int> const signals = endingSignals();
-    struct sigaction action {};
-    action.sa_handler = endOnSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : signals)
-        sigaddset(&action.sa_mask, signal);
-    for (int signal : signals)
-        if (takesItsDefault(signal))
-            sigaction(signal, &action, nullptr);
+    zkplatform::removeUnfinishedFilesOnEndingSignals(zkplatform::SignalEnding::ExitStatus);
     // Past a file-size limit write() then fails with EFBIG, which every writer reports as the
-    // write error it is and cleans up after, where the signal ended the process mid-write.
-    if (takesItsDefault(SIGXFSZ))
+    // write error it is and cleans up after, where the signal ended the process mid-write. An
+    // ignored or handled SIGXFSZ stays so.
+    struct sigaction before {};
+    if (sigaction(SIGXFSZ, nullptr, &before) == 0 && !(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_DFL)
         std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -50,7 +50,8 @@
 // A signal that ends a process by default and comes from outside it (SIGTERM, SIGINT, SIGHUP,
 // SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, the timers, SIGXCPU, the real-time ones) ends
 // the run at once with 128 + the signal's number, after the temporary files of the saves in
-// progress (the host's and the plug-in's) are removed. SIGXFSZ is ignored: a write past the
+// progress (the host's, the plug-in's and the windows module's: one list a process,
+// zkplatform/unfinished_files.h) are removed. SIGXFSZ is ignored: a write past the
 // file-size limit fails as a write error, and the save's temporary file is removed.
 #include <cstddef>
 #include <filesystem>

@@ -22,9 +22,14 @@
 // language and quits. A
 // command line that cannot be run is said with the usage, and ends with status 2 before any
 // window opens: a build script with a typing error must not wait for a window nobody sees.
+//
+// A signal from outside that ends a program by default (SIGTERM, SIGINT, SIGHUP, SIGQUIT, ...)
+// still ends the browser by that signal, after the hidden temporary file of a save under way is
+// removed; the file it was to replace stays as it was.
 #include <zkplatform/application.h>
 #include <zkplatform/control_characters.h>
 #include <zkplatform/excerpt.h>
+#include <zkplatform/unfinished_files.h>
 
 #include <csignal>
 #include <cstdio>
@@ -93,6 +98,10 @@ int main(int argc, char** argv) {
   // the write error it is and cleans up after; the signal would end the program mid-write,
   // without a word, and leave the half-written file.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A signal from outside (a closed terminal, Ctrl+C, kill) that ends the program during a save
+  // removes the save's hidden temporary file first, and the program then ends by the signal as
+  // it would have.
+  zkplatform::removeUnfinishedFilesOnEndingSignals(zkplatform::SignalEnding::TheSignal);
 #ifdef ZK_EDITION_GERMAN
   setEdition(Edition::German);
 #else

@@ -11,7 +11,6 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/quartz_threads.h>
 #include <zkplatform/system.h>
-#include <zkplatform/unfinished_files.h>
 
 #include "zkCurveFittingData.h"
 #include "zkFMHelpers.h"
@@ -139,7 +138,6 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setWindowMouseHook(forwardWindowMouse);
         zkplatform::setScreenMouseHook(forwardScreenMouse);
         zkplatform::setModalWindowHook(forwardModalWindow);
-        zkplatform::useUnfinishedFiles(block->host ? block->host->unfinishedFiles : nullptr);
         block->result = Do_PluginInit(block->extnVersion);
         Do_PluginGetFMApplicationInfo(block->parm1, uintptr_t(block->parm2));
         // The host loads the plug-in long before its first drawing: the fonts are looked
@@ -156,7 +154,6 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setWindowMouseHook(nullptr);
         zkplatform::setScreenMouseHook(nullptr);
         zkplatform::setModalWindowHook(nullptr);
-        zkplatform::useUnfinishedFiles(nullptr);
         break;
     case zkplatform::kCallPreferences:
         Do_PluginPrefs();

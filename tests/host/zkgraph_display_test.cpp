@@ -12,11 +12,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "../reference/VirtualDisplay.h"
 #include "../zkSilentXServer.h"
+#include "zkWindowManager.h"
 #include "zkWindowManagerClose.h"
 #include "zkgraph.h"
 #include "zkplatform/imageio.h"
@@ -242,6 +246,74 @@ TEST(ZkgraphDisplay, OnAFreshDisplayThePreferencesWindowOpensEveryTime)
         expectShown(showPreferences(picture, QString::fromStdString(slow.display().name()), "",
                                     slow.programProcessor()),
                     picture, "run " + std::to_string(run));
+    }
+}
+
+// The colour at (x, y) of a saved window, as red, green and blue.
+struct SavedColour {
+    int red, green, blue;
+};
+SavedColour savedColourAt(zkplatform::RgbaImage const& image, int x, int y)
+{
+    uint8_t const* at = image.pixels.data() + std::size_t(y) * image.rowBytes() + std::size_t(x) * 4;
+    return {at[0], at[1], at[2]};
+}
+int savedColourDistance(SavedColour a, SavedColour b)
+{
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// Under a window manager, at every scale a user's desktop may have, the window's picture is the
+// whole window: its size is the window's 460 x 230 at the scale, and its last row and last
+// column show what the window shows there at scale 1 (the content's ground, the button's face).
+// At 1.5 and 1.75 the window manager, stepping the window's size by the toolkit's increment of
+// two device pixels, used to cut its last row (690 x 344) or two columns (803 x 403).
+TEST(ZkgraphDisplay, UnderAWindowManagerThePreferencesWindowIsWholeAtEveryScale)
+{
+    VirtualDisplay const display;
+    ASSERT_TRUE(display.started()) << "no virtual display: scripts/install-deps test installs xvfb";
+    RunningWindowManager const manager(display.name());
+    ASSERT_TRUE(manager.ready()) << "no window manager: scripts/install-deps test installs openbox";
+    QString const screen = QString::fromStdString(display.name());
+    auto const saved = [&](char const* scale, zkplatform::RgbaImage& window) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::string const picture = folder.path().toStdString() + "/prefs.png";
+        QProcessEnvironment more;
+        more.insert("QT_SCALE_FACTOR", scale);
+        HostRun const run = showPreferences(picture, screen, "", -1, more);
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        ASSERT_EQ(zkplatform::decodeImageFile(picture, window), zkplatform::kImageOk);
+    };
+    zkplatform::RgbaImage plain;
+    ASSERT_NO_FATAL_FAILURE(saved("1", plain));
+    ASSERT_EQ(plain.width, 460);
+    ASSERT_EQ(plain.height, 230);
+    // Places along the bottom (on the ground and on the button) and down the right side, in the
+    // window's own pixels.
+    int const alongTheBottom[] = {3, 100, 200, 320, 456};
+    int const downTheRight[] = {3, 60, 120, 180, 226};
+    struct {
+        char const* text;
+        double factor;
+    } const scales[] = {{"1.25", 1.25}, {"1.5", 1.5}, {"1.75", 1.75}, {"2", 2}};
+    for (auto const& [scale, factor] : scales) {
+        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + scale);
+        zkplatform::RgbaImage window;
+        ASSERT_NO_FATAL_FAILURE(saved(scale, window));
+        EXPECT_EQ(window.width, int(std::lround(460 * factor)));
+        EXPECT_EQ(window.height, int(std::lround(230 * factor)));
+        int const right = window.width - 1;
+        int const bottom = window.height - 1;
+        for (int x : alongTheBottom) {
+            SavedColour const shown = savedColourAt(window, std::min(right, int(x * factor)), bottom);
+            EXPECT_LE(savedColourDistance(shown, savedColourAt(plain, x, 229)), 8) << "the last row at " << x;
+        }
+        for (int y : downTheRight) {
+            SavedColour const shown = savedColourAt(window, right, std::min(bottom, int(y * factor)));
+            EXPECT_LE(savedColourDistance(shown, savedColourAt(plain, 459, y)), 8) << "the last column at " << y;
+        }
     }
 }
 

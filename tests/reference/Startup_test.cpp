@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,7 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include <zkplatform/dialogs.h>
 #include <zkplatform/picture.h>
@@ -174,6 +183,117 @@ TEST(BrowserStartup, TheToolkitSpeaksTheEditionsLanguage) {
     EXPECT_EQ(Menu::shared().find("FileQuit")->action()->shortcut().toString(QKeySequence::NativeText), c.shortcut);
     const QStringList texts = saveDialogTexts();
     for (const QString& text : c.dialog) EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+  }
+}
+
+// The language variables of the process, set for a scope as a user's terminal would have them
+// (unset where not given), and put back after.
+class LanguageVariables {
+ public:
+  explicit LanguageVariables(const char* lang) {
+    for (const char* name : kNames) {
+      if (const char* value = std::getenv(name)) mBefore[name] = value;
+      ::unsetenv(name);
+    }
+    ::setenv("LANG", lang, 1);
+  }
+  ~LanguageVariables() {
+    for (const char* name : kNames) {
+      ::unsetenv(name);
+      if (mBefore.count(name)) ::setenv(name, mBefore[name].c_str(), 1);
+    }
+  }
+  LanguageVariables(const LanguageVariables&) = delete;
+  LanguageVariables& operator=(const LanguageVariables&) = delete;
+
+ private:
+  static constexpr const char* kNames[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"};
+  std::map<std::string, std::string> mBefore;
+};
+
+// What the German browser's save dialog shows of a folder of two files, one under a kibibyte
+// and one over: its labels, the file list's column titles, and each file's size and date. The
+// dialog is cancelled. Empty texts where the list did not show the files in time.
+struct DialogShows {
+  QStringList labels, titles;
+  std::map<QString, QString> sizes, dates;
+};
+DialogShows germanSaveDialogOver(const QString& folder) {
+  DialogShows shows;
+  QTimer poll;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+    if (!list) return;
+    const QAbstractItemModel* model = list->model();
+    const QModelIndex root = list->rootIndex();
+    std::map<QString, QString> sizes, dates;
+    for (int row = 0; row < model->rowCount(root); ++row) {
+      const QString name = model->index(row, 0, root).data().toString();
+      sizes[name] = model->index(row, 1, root).data().toString();
+      dates[name] = model->index(row, 3, root).data().toString();
+    }
+    // The toolkit reads the folder in a thread of its own.
+    if ((sizes.size() < 2 || sizes.begin()->second.isEmpty()) && waited.elapsed() < 20000) return;
+    poll.stop();
+    shows.sizes = sizes;
+    shows.dates = dates;
+    shows.labels << dialog->windowTitle();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) shows.labels << label->text().remove('&');
+    for (int column : {1, 3}) shows.titles << model->headerData(column, Qt::Horizontal).toString();
+    dialog->reject();
+  });
+  poll.start(20);
+  zkplatform::GetSaveFolderItem((folder + "/t_functions_de.txt").toStdString());
+  return shows;
+}
+
+// In a process of its own, whose toolkit starts under the language variables set: what of the
+// German dialog is not German, one line each, written to the error stream; the process ends
+// with status 0 when there is nothing.
+[[noreturn]] void checkTheGermanDialogInThisProcess() {
+  EditionScope scope(Edition::German);
+  Browser browser = startBrowser();
+  QTemporaryDir folder;
+  const std::map<QString, int> files = {{"small.txt", 700}, {"large.txt", 2500}};
+  for (const auto& [name, bytes] : files) {
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(bytes, 'x'));
+  }
+  const DialogShows shows = germanSaveDialogOver(folder.path());
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QStringList wrong;
+  for (const QString label : {"Speichern unter", "Suchen in:", "Dateiname:"})
+    if (!shows.labels.contains(label)) wrong << "no label " + label + " in " + shows.labels.join('|');
+  if (shows.titles != QStringList{"Gr\u00f6\u00dfe", "\u00c4nderungsdatum"}) wrong << "titles " + shows.titles.join('|');
+  for (const auto& [name, bytes] : files) {
+    const QString size = german.formattedDataSize(bytes);
+    const QString date = german.toString(QFileInfo(folder.filePath(name)).lastModified(), QLocale::ShortFormat);
+    const QString shownSize = shows.sizes.count(name) ? shows.sizes.at(name) : "(none)";
+    const QString shownDate = shows.dates.count(name) ? shows.dates.at(name) : "(none)";
+    if (shownSize != size) wrong << name + ": size " + shownSize + ", not " + size;
+    if (shownDate != date) wrong << name + ": date " + shownDate + ", not " + date;
+    // The language variables ask for another language: otherwise this case would show nothing.
+    if (QLocale::system().formattedDataSize(bytes) == size) wrong << "the system's language is German";
+  }
+  std::fputs(wrong.join('\n').toStdString().c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(wrong.isEmpty() ? 0 : 1);
+}
+
+// The German browser's save dialog speaks German whatever the language variables of the user's
+// terminal say: its labels and column titles, and the sizes ("700 Bytes", "2,44 KiB") and dates
+// (day.month.year) of the files listed. The toolkit wrote sizes and dates in the variables'
+// language ("700 bytes", "2.44 KiB", "1/2/27 2:36 PM" under LANG=en_US.UTF-8). Each case starts
+// the suite afresh, so that the toolkit reads the variables as it starts.
+TEST(BrowserStartup, TheGermanSaveDialogSpeaksGermanWhateverTheLanguageVariablesSay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* lang : {"C", "en_US.UTF-8"}) {
+    SCOPED_TRACE(std::string("LANG=") + lang);
+    LanguageVariables const variables(lang);
+    EXPECT_EXIT(checkTheGermanDialogInThisProcess(), testing::ExitedWithCode(0), "");
   }
 }
 

@@ -1,6 +1,8 @@
 // The list of saves' temporary files that a signal handler removes (unfinished_files.h).
 #include <zkplatform/unfinished_files.h>
 
+#include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,18 +28,67 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may not
 static_assert(std::atomic<UnfinishedFiles*>::is_always_lock_free, "the signal handler may not take a lock");
 
 constinit UnfinishedFiles gOwn{};
-constinit std::atomic<UnfinishedFiles*> gUsed{&gOwn};
+constinit std::atomic<UnfinishedFiles*> gUsed{nullptr};
+
+// The program's list where it answers one under kProcessListSymbol (the program's own copy
+// finds itself there), else this copy's own. dlsym takes the dynamic linker's lock, so this
+// never runs in a signal handler.
+UnfinishedFiles* lookUpProcessList()
+{
+    using Answer = UnfinishedFiles* (*)();
+    auto const answer = reinterpret_cast<Answer>(dlsym(RTLD_DEFAULT, kProcessListSymbol));
+    UnfinishedFiles* const list = answer != nullptr ? answer() : nullptr;
+    return list != nullptr ? list : &gOwn;
+}
+
+// Looked up as this copy is loaded, before any of its saves lists a file.
+[[maybe_unused]] bool const gLookedUp = (gUsed.store(lookUpProcessList(), std::memory_order_release), true);
+
+// What a handler reaches: a copy whose load has not looked the list up yet (a program's own,
+// in a handler that runs before its initialisers) has listed nothing, and the program's own
+// copy's list is the process's.
+UnfinishedFiles& listInHandler()
+{
+    UnfinishedFiles* const used = gUsed.load(std::memory_order_acquire);
+    return used != nullptr ? *used : gOwn;
+}
+
+SignalEnding gEnding = SignalEnding::ExitStatus;
+
+extern "C" void endOnSignal(int signal)
+{
+    removeUnfinishedFiles();
+    if (gEnding == SignalEnding::TheSignal) {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(signal, &byDefault, nullptr);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        raise(signal);
+    }
+    ::_exit(128 + signal);
+}
+
+bool takesItsDefault(int signal)
+{
+    struct sigaction before {};
+    return sigaction(signal, nullptr, &before) == 0 && !(before.sa_flags & SA_SIGINFO) &&
+           before.sa_handler == SIG_DFL;
+}
 
 }  // namespace
 
 UnfinishedFiles* unfinishedFiles()
 {
-    return gUsed.load(std::memory_order_acquire);
-}
-
-void useUnfinishedFiles(UnfinishedFiles* list)
-{
-    gUsed.store(list != nullptr ? list : &gOwn, std::memory_order_release);
+    UnfinishedFiles* used = gUsed.load(std::memory_order_acquire);
+    if (used == nullptr) {
+        used = lookUpProcessList();
+        gUsed.store(used, std::memory_order_release);
+    }
+    return used;
 }
 
 bool listUnfinishedFile(char const* path)
@@ -73,7 +124,7 @@ void unlistUnfinishedFile(char const* path)
 
 void removeUnfinishedFiles()
 {
-    UnfinishedFiles& list = *unfinishedFiles();
+    UnfinishedFiles& list = listInHandler();
     for (int place = 0; place < UnfinishedFiles::kPlaces; ++place) {
         int listed = UnfinishedFiles::kListed;
         if (list.state[place].compare_exchange_strong(listed, UnfinishedFiles::kRemoving, std::memory_order_acquire)) {
@@ -83,4 +134,44 @@ void removeUnfinishedFiles()
     }
 }
 
+std::vector<int> endingSignals()
+{
+    std::vector<int> signals{SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+                             SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO};
+#ifdef SIGPWR
+    signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+    signals.push_back(SIGSTKFLT);
+#endif
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        signals.push_back(signal);
+    }
+    return signals;
+}
+
+void removeUnfinishedFilesOnEndingSignals(SignalEnding ending)
+{
+    gEnding = ending;
+    std::vector<int> const signals = endingSignals();
+    struct sigaction action {};
+    action.sa_handler = endOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : signals) {
+        sigaddset(&action.sa_mask, signal);
+    }
+    for (int signal : signals) {
+        if (takesItsDefault(signal)) {
+            sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
 }  // namespace zkplatform
+
+// The process's list, answered by the program's copy of the layer to the copies in the modules
+// it loads; every executable that links the layer exports it.
+extern "C" __attribute__((visibility("default"))) zkplatform::UnfinishedFiles* zkgraph_process_unfinished_files()
+{
+    return &zkplatform::gOwn;
+}

@@ -137,6 +137,7 @@ void Window::setModalDialog(bool on) {
   if (on) {
     mFrame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     mFrame->setWindowModality(Qt::ApplicationModal);
+    keepDialogWhole();
   } else {
     mFrame->setWindowFlags(Qt::Window);
     mFrame->setWindowModality(Qt::NonModal);
@@ -181,6 +182,18 @@ int Window::menuBarHeight() const { return mFrame->menuWidget() ? mFrame->menuWi
 void Window::setSize(int width, int height) {
   if (!mOpened && mControls.empty()) mLaidOutHeight = height;
   mFrame->resize(width, height + menuBarHeight());
+  keepDialogWhole();
+}
+
+// A window manager sizes a window in steps of its resize increment from its base size. Under a
+// scale factor the toolkit asks for steps of the factor's device pixels, rounded (two at 1.5 and
+// 1.75), from a base of its own, so a dialog whose size in device pixels is odd lost its last
+// row or column. A dialog's base size is its own size: no step is needed to reach it.
+void Window::keepDialogWhole() {
+  if (!mIsModalDialog) return;
+  mFrame->setBaseSize(mFrame->size());
+  // The widget hands its base size to a window of the system only as the window is made.
+  if (QWindow* handle = mFrame->windowHandle()) handle->setBaseSize(mFrame->size());
 }
 
 void Window::contentResized(int height) {
@@ -298,6 +311,10 @@ void Window::show() {
   if (mIsModalDialog && front && front != this) {
     const QRect over = front->widget()->frameGeometry();
     mFrame->move(over.center() - QPoint(mFrame->width() / 2, mFrame->height() / 2));
+  }
+  if (mIsModalDialog) {
+    mFrame->winId();  // made, not yet shown: the window manager gets its base size with it
+    keepDialogWhole();
   }
   mFrame->show();
   keepKeysInside();

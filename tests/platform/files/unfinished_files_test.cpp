@@ -5,6 +5,7 @@
 
 #include "../../zkPrivateFolder.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -105,18 +106,12 @@ TEST_F(UnfinishedFolder, AReplacementInProgressIsListed)
     EXPECT_EQ(hidden(), std::vector<std::string>{});
 }
 
-// Another copy of the layer (the plug-in's) handed this list lists its files there; here the
-// same copy is handed a list and given back its own.
-TEST_F(UnfinishedFolder, AListHandedOverIsTheOneUsed)
+// The program answers its list under the symbol that the copies of the layer in the modules it
+// loads look up, and it is the list this copy uses: a module's saves reach the program's handler.
+TEST_F(UnfinishedFolder, TheProgramAnswersTheListItsCopyUses)
 {
-    zkplatform::UnfinishedFiles* const own = zkplatform::unfinishedFiles();
-    ASSERT_NE(own, nullptr);
-    zkplatform::useUnfinishedFiles(nullptr);
-    EXPECT_EQ(zkplatform::unfinishedFiles(), own);
-    zkplatform::useUnfinishedFiles(own);
-    std::string const listed = file("listed");
-    ASSERT_TRUE(zkplatform::listUnfinishedFile(listed.c_str()));
-    zkplatform::useUnfinishedFiles(nullptr);
-    zkplatform::removeUnfinishedFiles();
-    EXPECT_FALSE(fs::exists(listed));
+    using Answer = zkplatform::UnfinishedFiles* (*)();
+    auto const answer = reinterpret_cast<Answer>(dlsym(RTLD_DEFAULT, zkplatform::kProcessListSymbol));
+    ASSERT_NE(answer, nullptr) << "the test program does not export " << zkplatform::kProcessListSymbol;
+    EXPECT_EQ(answer(), zkplatform::unfinishedFiles());
 }

@@ -184,7 +184,6 @@ private:
 };
 
 class CalcEnv;
-struct UnfinishedFiles;
 
 // The signature of every external-function handler.
 using ExternalFunction = short (*)(short functionId, CalcEnv const& env,
@@ -208,9 +207,6 @@ struct HostServices {
     // layer's bitmaps hold them); draw answers a status. Answers a status, 0 when shown.
     int (*preferences)(void* context, char const* name, int width, int height,
                        int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user) = nullptr;
-    // The host's list of saves' temporary files (zkplatform/unfinished_files.h), which the
-    // plug-in's saves join so that the host removes them when a signal ends it; null: none.
-    UnfinishedFiles* unfinishedFiles = nullptr;
 };
 
 // The expression environment of one external call.

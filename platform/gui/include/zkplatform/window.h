@@ -99,6 +99,7 @@ private:
   int menuBarHeight() const;
   void contentResized(int height);
   void keepKeysInside();
+  void keepDialogWhole();
   void leaveFront();
 
   class Frame;
