@@ -649,6 +649,16 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceWhateverTheFaceDrewFirst)
         }
 }
 
+// The two writers of a PDF: the layer's own, and the library's for a page the own cannot write
+// (here one that also shows a noncharacter's box).
+struct PdfWriter {
+    char const* name;
+    char const* statements;  // drawn below the text
+    char const* producer;    // for the faces the layer's own writer embeds
+};
+PdfWriter const kPdfWriters[] = {{"own", "", "zkGRAPH"},
+                                 {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
+
 // A ligature reads as the letters it joins in the PDF's text, whichever writer makes the PDF (the
 // layer's own, or the library's for a page the own cannot write: here one that also shows a
 // noncharacter's box), and is still drawn: poppler's drawing of the PDF is the PNG's.
@@ -656,20 +666,13 @@ TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
 {
     for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
         ASSERT_TRUE(haveTool(tool)) << tool;
-    struct Writer {
-        char const* name;
-        char const* statements;  // drawn below the text
-        char const* producer;    // for the faces the layer's own writer embeds
-    };
-    Writer const writers[] = {{"own", "", "zkGRAPH"},
-                              {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
     struct Family {
         char const* name;
         bool ownWriterEmbeds;  // a TrueType face, else the library writes every PDF of it
     } const families[] = {{"DejaVu Sans", true}, {"Nimbus Roman", false}, {"Liberation Serif", true}};
     int n = 0;
     for (Family const& family : families)
-        for (Writer const& w : writers) {
+        for (PdfWriter const& w : kPdfWriters) {
             SCOPED_TRACE(std::string(family.name) + ", " + w.name + " writer");
             fs::path const folder = drawScript(
                 "ligatures" + std::to_string(++n),
@@ -689,6 +692,49 @@ TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
             EXPECT_NEAR(pdf.right, png.right, 2);
             EXPECT_NEAR(pdf.top, png.top, 2);
             EXPECT_NEAR(pdf.bottom, png.bottom, 2);
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+        }
+}
+
+// Joined Arabic letters read as the letters typed in the PDF's text, whichever writer makes the
+// PDF, where the face's character map would read each joined form as its presentation form; they
+// are still drawn joined: the PNG draws what the presentation forms typed draw (which read as
+// themselves), and poppler's drawing of the PDF is the PNG's.
+TEST_F(ZkgraphFonts, JoinedLettersReadAsTypedInThePdfsText)
+{
+    for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    struct Word {
+        char const* typed;
+        char const* forms;  // the same glyphs typed as presentation forms
+    } const words[] = {{"\u0628\u062A", "\uFE91\uFE96"},
+                       {"\u0645\u0631\u062D\u0628\u0627", "\uFEE3\uFEAE\uFEA3\uFE92\uFE8E"}};
+    int n = 0;
+    for (Word const& word : words)
+        for (PdfWriter const& w : kPdfWriters) {
+            SCOPED_TRACE(std::string(word.typed) + ", " + w.name + " writer");
+            auto const drawn = [&](char const* text) {
+                return drawScript("joined" + std::to_string(++n),
+                                  "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                      ")\nAddText(20;50;\"" + text + "\";\"DejaVu Sans\";32;plain;black)\n" +
+                                      w.statements);
+            };
+            fs::path const folder = drawn(word.typed), forms = drawn(word.forms);
+            std::string const info = commandOutput("pdfinfo " + quoted(folder / "saved.pdf"));
+            EXPECT_NE(info.find(std::string("Producer:        ") + w.producer), std::string::npos) << info;
+            // Poppler marks the line's embedding as right to left around it.
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                EXPECT_EQ(timesFound(text, word.typed), 1u) << pdf << ": " << text;
+                std::string const formsText = commandOutput("pdftotext " + quoted(forms / pdf) + " -");
+                EXPECT_EQ(timesFound(formsText, word.forms), 1u) << pdf << ": " << formsText;
+            }
+            zkInk const png = picture(folder / "saved.png");
+            ASSERT_GT(png.count(), 100);
+            EXPECT_GT(inkLikeness(png, picture(forms / "saved.png")), 0.98);
+            zkInk const pdf = page(folder / "saved.pdf");
+            EXPECT_NEAR(pdf.left, png.left, 2);
+            EXPECT_NEAR(pdf.right, png.right, 2);
             EXPECT_GT(inkLikeness(png, pdf), 0.95);
         }
 }

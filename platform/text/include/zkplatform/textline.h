@@ -53,8 +53,10 @@ struct MissingText {
 };
 
 // A glyph that stands alone for several characters of its cluster (a ligature: "fi" shaped as one
-// glyph): a device that keeps a text's characters beside its glyphs says from it which characters
-// the glyph shows, where the face's character map would give the ligature's own character.
+// glyph), or for one character in the place of that character's own glyph (a joined Arabic
+// letter's form): a device that keeps a text's characters beside its glyphs says from it which
+// characters the glyph shows, where the face's character map would give the ligature's or the
+// form's own character ("ﬁ", the presentation form U+FE91) or none.
 struct JoinedText {
   std::uint32_t glyph = 0;  // the glyph's place in the run
   std::string utf8;         // the cluster's characters but controls and noncharacters
