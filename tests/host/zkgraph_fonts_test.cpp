@@ -948,6 +948,111 @@ TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
     }
 }
 
+// A line drawn partly in another face than its font's stands in the SVG as in the PNG: a run from a
+// fallback face names that face, and the text after a run of missing-glyph boxes (a character no
+// face has; a cluster of emoji no face has) or after a fallback run stands where the PNG has it,
+// whatever the viewer draws for the boxes, in librsvg and in a web browser, in a line at the left
+// and in a centred one. The SVG still holds the characters typed.
+TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
+{
+    for (char const* tool : {"rsvg-convert", "fc-list"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    ASSERT_TRUE(noFaceHasAny(U"\U0001F468\U0001F469")) << "an emoji face is installed";
+    // A face that has the bold mathematical capitals Liberation Serif lacks.
+    std::string const fallback = commandOutput("fc-match -f '%{family[0]}' 'Liberation Serif:charset=1d400 1d401'");
+    ASSERT_EQ(commandOutput("fc-list 'Liberation Serif:charset=1d400'"), "") << "Liberation Serif has U+1D400";
+    struct Line {
+        char const* name;
+        std::string text;
+        bool fromFallback;
+    } const lines[] = {{"a fallback face", "x\U0001D400\U0001D401x", true},
+                       {"a cluster of boxes", "x[\U0001F468\u200D\U0001F469]x", false},
+                       {"a box", "x" + uncovered + "x", false}};
+    // The lines at the left in one drawing, each line as a centred title in a drawing of its own.
+    int const spacing = 60;
+    std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" +
+                             std::to_string(spacing * int(std::size(lines) + 1)) + ")\n";
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        statements += "AddText(20;" + std::to_string(spacing * int(i + 1)) + ";\"" + lines[i].text +
+                      "\";\"Liberation Serif\";32;plain;black)\n";
+    std::vector<fs::path> const folders = [&] {
+        std::vector<fs::path> made{drawScript("faces", statements)};
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            made.push_back(drawScript("facesTitle" + std::to_string(i),
+                                      "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\n"
+                                      "TitleStyle(\"Liberation Serif\";24;plain)\nTitleText(\"" + lines[i].text + "\")\n"));
+        return made;
+    }();
+    std::string familyText;
+    for (char c : fallback) {
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(static_cast<unsigned char>(c)));
+        familyText += reference;
+    }
+    // A box of a face whose missing glyph draws nothing is a fallback face's, which it names too.
+    std::string const named = "style=\"font-family: '" + familyText + "'";
+    std::string const svg = fileText(folders[0] / "saved.svg");
+    EXPECT_GE(timesFound(svg, named), 1u) << fallback << "\n" << svg;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].name);
+        EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), 1u);
+        std::string const title = fileText(folders[i + 1] / "saved.svg");
+        EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
+        if (lines[i].fromFallback)
+            EXPECT_EQ(timesFound(title, named), 1u) << title;
+    }
+
+    // The first and last letters of each line: the text after the run ends where the PNG's does.
+    auto const expectSameEnds = [&](zkWords const& viewed, zkWords const& own) {
+        ASSERT_FALSE(own.empty());
+        ASSERT_FALSE(viewed.empty());
+        EXPECT_NEAR(viewed.front().first, own.front().first, 2);
+        EXPECT_NEAR(viewed.back().second, own.back().second, 2);
+    };
+    auto const expectSameLines = [&](char const* viewer, auto const& viewedOf) {
+        zkInk const own = inkOf(decoded(folders[0] / "saved.png")), viewed = inkOf(viewedOf(folders[0]));
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            SCOPED_TRACE(std::string(viewer) + ": " + lines[i].name);
+            int const top = spacing * int(i + 1) - spacing / 2 - 10, end = top + spacing;
+            expectSameEnds(wordsInRows(viewed, top, end), wordsInRows(own, top, end));
+            SCOPED_TRACE("centred title");
+            auto const ownTitle = wordsOfLines(decoded(folders[i + 1] / "saved.png"));
+            auto const viewedTitle = wordsOfLines(viewedOf(folders[i + 1]));
+            ASSERT_FALSE(ownTitle.empty());
+            ASSERT_FALSE(viewedTitle.empty());
+            expectSameEnds(viewedTitle[0], ownTitle[0]);
+        }
+    };
+    expectSameLines("librsvg", [&](fs::path const& folder) {
+        std::string const command =
+            "rsvg-convert -b white " + quoted(folder / "saved.svg") + " -o " + quoted(folder / "svg.png");
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return decoded(folder / "svg.png");
+    });
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    expectSameLines("chromium", [&](fs::path const& folder) {
+        zkplatform::RgbaImage const own = decoded(folder / "saved.png");
+        std::ofstream(folder / "page.html")
+            << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+               "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"" << own.width
+            << "\" height=\"" << own.height << "\">\n</body></html>\n";
+        EXPECT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 500));
+        zkplatform::RgbaImage shot = decoded(folder / "shot.png");
+        // The window's part that shows the picture.
+        zkplatform::RgbaImage part = own;
+        for (int y = 0; y < own.height && y < shot.height; ++y)
+            for (int x = 0; x < own.width && x < shot.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    part.pixels[part.rowBytes() * std::size_t(y) + std::size_t(x) * 4 + std::size_t(c)] =
+                        std::uint8_t(channelAt(shot, x, y, c));
+        return part;
+    });
+}
+
 // A web browser draws a Symbol text of the SVG as the Greek letters the PNG shows, not as the
 // Latin codes: its drawing is like the browser's own of the Greek text, not of the Latin one.
 TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
