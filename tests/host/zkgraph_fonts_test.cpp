@@ -362,16 +362,17 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     std::string const boxed = utf8Of(none[0]) + utf8Of(none[1]);
     char references[32];
     std::snprintf(references, sizeof references, "&#x%04x;&#x%04x;", unsigned(none[0]), unsigned(none[1]));
-    // Each family on a row of its own: the text with the two characters, and beside it without.
+    // Each family on a row of its own: the text with the two characters, beside it without them,
+    // and the two alone, which show the boxes as the family draws them (a narrow family's are narrow).
     fs::path const folder = mFolder / "missing";
     fs::create_directories(folder);
     std::ofstream script(folder / "chart.zkg");
-    script << "OpenDrawing(" << 2 * kWidth << ";" << kHeight * int(families.size()) << ")\n";
+    script << "OpenDrawing(" << 3 * kWidth << ";" << kHeight * int(families.size()) << ")\n";
+    std::string const columns[] = {"a" + boxed + "b", "ab", boxed};
     for (std::size_t i = 0; i < families.size(); ++i)
-        for (int column = 0; column < 2; ++column)
+        for (int column = 0; column < 3; ++column)
             script << "AddText(" << 20 + column * kWidth << ";" << 50 + kHeight * int(i) << ";\""
-                   << (column == 0 ? "a" + boxed + "b" : "ab") << "\";\"" << families[i] << "\";" << kSize
-                   << ";plain;black)\n";
+                   << columns[column] << "\";\"" << families[i] << "\";" << kSize << ";plain;black)\n";
     script << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\nSaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
     script.close();
     std::string const command = "cd " + quoted(folder) + " && " ZK_HOST_EXECUTABLE " --plugin " ZK_PLUGIN_MODULE
@@ -397,8 +398,10 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
             SCOPED_TRACE(families[i]);
             int const top = kHeight * int(i);
             zkInk const boxed = inkOf(cutOut(image, 0, top)), plain = inkOf(cutOut(image, kWidth, top));
-            // Two boxes: a quarter of an em wide each at the least, drawn in outline or filled.
-            EXPECT_GT(boxed.right - boxed.left, plain.right - plain.left + kSize / 2);
+            zkInk const boxes = inkOf(cutOut(image, 2 * kWidth, top));
+            // Two boxes, drawn in outline or filled, that take their room between the letters.
+            ASSERT_GT(boxes.count(), 2 * kSize);
+            EXPECT_GE(boxed.right - boxed.left, plain.right - plain.left + boxes.right - boxes.left - 2);
             EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
             // The boxes stand where the PNG has them.
             if (&o != &outputs[0])
@@ -411,12 +414,12 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     }));
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
-        EXPECT_EQ(timesFound(text, boxed), families.size()) << pdf;
+        EXPECT_EQ(timesFound(text, boxed), 2 * families.size()) << pdf;  // with the letters and alone
         EXPECT_EQ(timesFound(text, "a" + boxed + "b"), families.size() - symbolFaces) << pdf;
     }
     std::ifstream svgFile(folder / "saved.svg");
     std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(timesFound(svg, references), families.size());
+    EXPECT_EQ(timesFound(svg, references), 2 * families.size());
 }
 
 // Codes at which no face has a glyph draw nothing in the PNG: the control characters, among them
@@ -576,8 +579,10 @@ TEST_F(ZkgraphFonts, ClustersOfBoxesReadAsTheirCharactersInThePdfsText)
     zkplatform::RgbaImage const png = decoded(folder / "saved.png");
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         SCOPED_TRACE(pdf);
-        // Poppler may part a word after a mark that a monospaced face gives the width of a letter.
-        std::string text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+        // Read in the page's order: poppler may part a word after a mark that a monospaced face gives
+        // the width of a letter, and set a mark that a face raises far above its box as a line of
+        // its own.
+        std::string text = commandOutput("pdftotext -raw " + quoted(folder / pdf) + " -");
         text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
         EXPECT_EQ(text.find("\uFFFD"), std::string::npos) << text;
         for (Cluster const& c : clusters) {
