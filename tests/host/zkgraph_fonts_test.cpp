@@ -545,6 +545,51 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
         }
 }
 
+// A family installed twice, as two releases of one family are (the second face here a copy of
+// DejaVu Serif under the family's name, whose missing glyph draws a box where Liberation Serif's
+// draws nothing): whichever face the text is drawn in, its box and the letters after it stand in
+// the PDF and in librsvg's drawing of the SVG where the PNG has them, and the PDF's text reads as
+// written.
+TEST_F(ZkgraphFonts, AFamilyInstalledTwiceDrawsItsBoxesAlikeInEveryOutput)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext", "rsvg-convert"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    fs::path const fonts = mFolder / "twice";
+    fs::create_directories(fonts);
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", fonts / "Second.ttf");
+    std::ofstream(fonts / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+        << "<cachedir>" << (fonts / "cache").string() << "</cachedir>\n"
+        << "<include>/etc/fonts/fonts.conf</include>\n<dir>" << fonts.string() << "</dir>\n"
+        << "<match target=\"scan\"><test name=\"file\"><string>" << (fonts / "Second.ttf").string()
+        << "</string></test><edit name=\"family\" mode=\"assign\" binding=\"same\"><string>Liberation Serif</string>"
+        << "</edit><edit name=\"style\" mode=\"assign\" binding=\"same\"><string>Regular</string></edit></match>\n"
+        << "</fontconfig>\n";
+    std::string const environment = "FONTCONFIG_FILE=" + quoted(fonts / "fonts.conf") + " ";
+    ASSERT_NE(commandOutput(environment + "fc-list 'Liberation Serif:style=Regular' file").find("Second.ttf"),
+              std::string::npos);
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    std::string const line = "a[" + uncovered + "]b";
+    fs::path const folder = drawScript("twice", "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                                    ")\nAddText(20;50;\"" + line + "\";\"Liberation Serif\";" +
+                                                    std::to_string(kSize) + ";plain;black)\n",
+                                       environment);
+    auto const own = inkedColumns(picture(folder / "saved.png"));
+    ASSERT_EQ(own.size(), 5u) << "a, [, the box, ], b";
+    auto const drawn = inkedColumns(page(folder / "saved.pdf"));
+    ASSERT_EQ(drawn.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        EXPECT_NEAR(drawn[i].first, own[i].first, 2) << i;
+        EXPECT_NEAR(drawn[i].second, own[i].second, 2) << i;
+    }
+    auto const viewed = inkedColumns(rendered(folder / "saved.svg", environment));
+    ASSERT_FALSE(viewed.empty());
+    EXPECT_NEAR(viewed.front().first, own.front().first, 2);
+    EXPECT_NEAR(viewed.back().second, own.back().second, 2);
+    EXPECT_EQ(timesFound(commandOutput("pdftotext " + quoted(folder / "saved.pdf") + " -"), line), 1u);
+}
+
 // Clusters of several characters that no face has, drawn as boxes (emoji joined by U+200D, one of
 // them a flag with its variation selector; a character no face has with a combining mark that
 // faces have), read as their characters in the PDFs' text in every installed family, whether the
