@@ -90,6 +90,11 @@ int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::s
               std::size_t total, GlyphRun& run);
 int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run);
 
+// Whether the font's own face has a glyph for every character of the UTF-16 text but its
+// control characters (which draw nothing): its line then needs no fallback face and shows no
+// missing-glyph box. Much cheaper than shaping the line, for an output that asks of many lines.
+bool fontHasEveryCharacter(const Font& font, std::u16string_view text);
+
 // The ink box of a shaped run (glyph boxes at their positions).
 InkBox inkBox(const GlyphRun& run);
 

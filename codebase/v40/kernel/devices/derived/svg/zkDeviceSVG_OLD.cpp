@@ -2291,10 +2291,11 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     }
     bool const tabsPlaced = !pieces.starts.empty();
     // Every face the line's font draws has the ASCII letters; a line of other characters may be
-    // drawn in several faces.
+    // drawn in several faces, which only a line the font lacks a character of is.
     std::vector<FacePiece> faces;
     zkplatform::GlyphRun run;
     if (!tabsPlaced && std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
+        !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
         zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
         faces = facePieces(run);
     // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
