@@ -134,6 +134,17 @@ std::string svgTextResolved(std::string const& svg)
     return out + svg.substr(last);
 }
 
+// The SVG without the tags of the pieces a line is written in (a piece drawn from a fallback
+// face stands in one of its own): the line's characters as they follow each other.
+std::string withoutPieceTags(std::string svg)
+{
+    for (std::size_t at = svg.find("<tspan"); at != std::string::npos; at = svg.find("<tspan", at))
+        svg.erase(at, svg.find('>', at) + 1 - at);
+    for (std::size_t at = svg.find("</tspan>"); at != std::string::npos; at = svg.find("</tspan>", at))
+        svg.erase(at, 8);
+    return svg;
+}
+
 class ZkgraphCharacters : public zkHostFolder {
 protected:
     // Draws the script in a folder of its own, with the container's pictures (--out) and the
@@ -218,7 +229,8 @@ TEST_F(ZkgraphCharacters, EveryPlaceShowsThemInEveryOutput)
                 EXPECT_NE(t.text.find(kMathAlpha), std::string::npos) << t.text;
                 EXPECT_EQ(t.text.find(kReplacementCharacter), std::string::npos) << t.text;
             }
-            EXPECT_NE(svgTextResolved(wholeFileText(folder / "c.svg")).find(textSpellings()[0].text), std::string::npos);
+            EXPECT_NE(svgTextResolved(withoutPieceTags(wholeFileText(folder / "c.svg"))).find(textSpellings()[0].text),
+                      std::string::npos);
         }
     }
 }

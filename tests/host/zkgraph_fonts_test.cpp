@@ -362,16 +362,17 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     std::string const boxed = utf8Of(none[0]) + utf8Of(none[1]);
     char references[32];
     std::snprintf(references, sizeof references, "&#x%04x;&#x%04x;", unsigned(none[0]), unsigned(none[1]));
-    // Each family on a row of its own: the text with the two characters, and beside it without.
+    // Each family on a row of its own: the text with the two characters, beside it without them,
+    // and the two alone, which show the boxes as the family draws them (a narrow family's are narrow).
     fs::path const folder = mFolder / "missing";
     fs::create_directories(folder);
     std::ofstream script(folder / "chart.zkg");
-    script << "OpenDrawing(" << 2 * kWidth << ";" << kHeight * int(families.size()) << ")\n";
+    script << "OpenDrawing(" << 3 * kWidth << ";" << kHeight * int(families.size()) << ")\n";
+    std::string const columns[] = {"a" + boxed + "b", "ab", boxed};
     for (std::size_t i = 0; i < families.size(); ++i)
-        for (int column = 0; column < 2; ++column)
+        for (int column = 0; column < 3; ++column)
             script << "AddText(" << 20 + column * kWidth << ";" << 50 + kHeight * int(i) << ";\""
-                   << (column == 0 ? "a" + boxed + "b" : "ab") << "\";\"" << families[i] << "\";" << kSize
-                   << ";plain;black)\n";
+                   << columns[column] << "\";\"" << families[i] << "\";" << kSize << ";plain;black)\n";
     script << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\nSaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
     script.close();
     std::string const command = "cd " + quoted(folder) + " && " ZK_HOST_EXECUTABLE " --plugin " ZK_PLUGIN_MODULE
@@ -397,8 +398,10 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
             SCOPED_TRACE(families[i]);
             int const top = kHeight * int(i);
             zkInk const boxed = inkOf(cutOut(image, 0, top)), plain = inkOf(cutOut(image, kWidth, top));
-            // Two boxes: a quarter of an em wide each at the least, drawn in outline or filled.
-            EXPECT_GT(boxed.right - boxed.left, plain.right - plain.left + kSize / 2);
+            zkInk const boxes = inkOf(cutOut(image, 2 * kWidth, top));
+            // Two boxes, drawn in outline or filled, that take their room between the letters.
+            ASSERT_GT(boxes.count(), 2 * kSize);
+            EXPECT_GE(boxed.right - boxed.left, plain.right - plain.left + boxes.right - boxes.left - 2);
             EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
             // The boxes stand where the PNG has them.
             if (&o != &outputs[0])
@@ -411,12 +414,12 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     }));
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
-        EXPECT_EQ(timesFound(text, boxed), families.size()) << pdf;
+        EXPECT_EQ(timesFound(text, boxed), 2 * families.size()) << pdf;  // with the letters and alone
         EXPECT_EQ(timesFound(text, "a" + boxed + "b"), families.size() - symbolFaces) << pdf;
     }
     std::ifstream svgFile(folder / "saved.svg");
     std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(timesFound(svg, references), families.size());
+    EXPECT_EQ(timesFound(svg, references), 2 * families.size());
 }
 
 // Codes at which no face has a glyph draw nothing in the PNG: the control characters, among them
@@ -542,6 +545,51 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
         }
 }
 
+// A family installed twice, as two releases of one family are (the second face here a copy of
+// DejaVu Serif under the family's name, whose missing glyph draws a box where Liberation Serif's
+// draws nothing): whichever face the text is drawn in, its box and the letters after it stand in
+// the PDF and in librsvg's drawing of the SVG where the PNG has them, and the PDF's text reads as
+// written.
+TEST_F(ZkgraphFonts, AFamilyInstalledTwiceDrawsItsBoxesAlikeInEveryOutput)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext", "rsvg-convert"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    fs::path const fonts = mFolder / "twice";
+    fs::create_directories(fonts);
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", fonts / "Second.ttf");
+    std::ofstream(fonts / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+        << "<cachedir>" << (fonts / "cache").string() << "</cachedir>\n"
+        << "<include>/etc/fonts/fonts.conf</include>\n<dir>" << fonts.string() << "</dir>\n"
+        << "<match target=\"scan\"><test name=\"file\"><string>" << (fonts / "Second.ttf").string()
+        << "</string></test><edit name=\"family\" mode=\"assign\" binding=\"same\"><string>Liberation Serif</string>"
+        << "</edit><edit name=\"style\" mode=\"assign\" binding=\"same\"><string>Regular</string></edit></match>\n"
+        << "</fontconfig>\n";
+    std::string const environment = "FONTCONFIG_FILE=" + quoted(fonts / "fonts.conf") + " ";
+    ASSERT_NE(commandOutput(environment + "fc-list 'Liberation Serif:style=Regular' file").find("Second.ttf"),
+              std::string::npos);
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    std::string const line = "a[" + uncovered + "]b";
+    fs::path const folder = drawScript("twice", "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                                    ")\nAddText(20;50;\"" + line + "\";\"Liberation Serif\";" +
+                                                    std::to_string(kSize) + ";plain;black)\n",
+                                       environment);
+    auto const own = inkedColumns(picture(folder / "saved.png"));
+    ASSERT_EQ(own.size(), 5u) << "a, [, the box, ], b";
+    auto const drawn = inkedColumns(page(folder / "saved.pdf"));
+    ASSERT_EQ(drawn.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        EXPECT_NEAR(drawn[i].first, own[i].first, 2) << i;
+        EXPECT_NEAR(drawn[i].second, own[i].second, 2) << i;
+    }
+    auto const viewed = inkedColumns(rendered(folder / "saved.svg", environment));
+    ASSERT_FALSE(viewed.empty());
+    EXPECT_NEAR(viewed.front().first, own.front().first, 2);
+    EXPECT_NEAR(viewed.back().second, own.back().second, 2);
+    EXPECT_EQ(timesFound(commandOutput("pdftotext " + quoted(folder / "saved.pdf") + " -"), line), 1u);
+}
+
 // Clusters of several characters that no face has, drawn as boxes (emoji joined by U+200D, one of
 // them a flag with its variation selector; a character no face has with a combining mark that
 // faces have), read as their characters in the PDFs' text in every installed family, whether the
@@ -576,8 +624,10 @@ TEST_F(ZkgraphFonts, ClustersOfBoxesReadAsTheirCharactersInThePdfsText)
     zkplatform::RgbaImage const png = decoded(folder / "saved.png");
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         SCOPED_TRACE(pdf);
-        // Poppler may part a word after a mark that a monospaced face gives the width of a letter.
-        std::string text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+        // Read in the page's order: poppler may part a word after a mark that a monospaced face gives
+        // the width of a letter, and set a mark that a face raises far above its box as a line of
+        // its own.
+        std::string text = commandOutput("pdftotext -raw " + quoted(folder / pdf) + " -");
         text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
         EXPECT_EQ(text.find("\uFFFD"), std::string::npos) << text;
         for (Cluster const& c : clusters) {
@@ -649,6 +699,16 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceWhateverTheFaceDrewFirst)
         }
 }
 
+// The two writers of a PDF: the layer's own, and the library's for a page the own cannot write
+// (here one that also shows a noncharacter's box).
+struct PdfWriter {
+    char const* name;
+    char const* statements;  // drawn below the text
+    char const* producer;    // for the faces the layer's own writer embeds
+};
+PdfWriter const kPdfWriters[] = {{"own", "", "zkGRAPH"},
+                                 {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
+
 // A ligature reads as the letters it joins in the PDF's text, whichever writer makes the PDF (the
 // layer's own, or the library's for a page the own cannot write: here one that also shows a
 // noncharacter's box), and is still drawn: poppler's drawing of the PDF is the PNG's.
@@ -656,20 +716,13 @@ TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
 {
     for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
         ASSERT_TRUE(haveTool(tool)) << tool;
-    struct Writer {
-        char const* name;
-        char const* statements;  // drawn below the text
-        char const* producer;    // for the faces the layer's own writer embeds
-    };
-    Writer const writers[] = {{"own", "", "zkGRAPH"},
-                              {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
     struct Family {
         char const* name;
         bool ownWriterEmbeds;  // a TrueType face, else the library writes every PDF of it
     } const families[] = {{"DejaVu Sans", true}, {"Nimbus Roman", false}, {"Liberation Serif", true}};
     int n = 0;
     for (Family const& family : families)
-        for (Writer const& w : writers) {
+        for (PdfWriter const& w : kPdfWriters) {
             SCOPED_TRACE(std::string(family.name) + ", " + w.name + " writer");
             fs::path const folder = drawScript(
                 "ligatures" + std::to_string(++n),
@@ -689,6 +742,49 @@ TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
             EXPECT_NEAR(pdf.right, png.right, 2);
             EXPECT_NEAR(pdf.top, png.top, 2);
             EXPECT_NEAR(pdf.bottom, png.bottom, 2);
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+        }
+}
+
+// Joined Arabic letters read as the letters typed in the PDF's text, whichever writer makes the
+// PDF, where the face's character map would read each joined form as its presentation form; they
+// are still drawn joined: the PNG draws what the presentation forms typed draw (which read as
+// themselves), and poppler's drawing of the PDF is the PNG's.
+TEST_F(ZkgraphFonts, JoinedLettersReadAsTypedInThePdfsText)
+{
+    for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    struct Word {
+        char const* typed;
+        char const* forms;  // the same glyphs typed as presentation forms
+    } const words[] = {{"\u0628\u062A", "\uFE91\uFE96"},
+                       {"\u0645\u0631\u062D\u0628\u0627", "\uFEE3\uFEAE\uFEA3\uFE92\uFE8E"}};
+    int n = 0;
+    for (Word const& word : words)
+        for (PdfWriter const& w : kPdfWriters) {
+            SCOPED_TRACE(std::string(word.typed) + ", " + w.name + " writer");
+            auto const drawn = [&](char const* text) {
+                return drawScript("joined" + std::to_string(++n),
+                                  "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                      ")\nAddText(20;50;\"" + text + "\";\"DejaVu Sans\";32;plain;black)\n" +
+                                      w.statements);
+            };
+            fs::path const folder = drawn(word.typed), forms = drawn(word.forms);
+            std::string const info = commandOutput("pdfinfo " + quoted(folder / "saved.pdf"));
+            EXPECT_NE(info.find(std::string("Producer:        ") + w.producer), std::string::npos) << info;
+            // Poppler marks the line's embedding as right to left around it.
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                EXPECT_EQ(timesFound(text, word.typed), 1u) << pdf << ": " << text;
+                std::string const formsText = commandOutput("pdftotext " + quoted(forms / pdf) + " -");
+                EXPECT_EQ(timesFound(formsText, word.forms), 1u) << pdf << ": " << formsText;
+            }
+            zkInk const png = picture(folder / "saved.png");
+            ASSERT_GT(png.count(), 100);
+            EXPECT_GT(inkLikeness(png, picture(forms / "saved.png")), 0.98);
+            zkInk const pdf = page(folder / "saved.pdf");
+            EXPECT_NEAR(pdf.left, png.left, 2);
+            EXPECT_NEAR(pdf.right, png.right, 2);
             EXPECT_GT(inkLikeness(png, pdf), 0.95);
         }
 }
@@ -900,6 +996,111 @@ TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
         int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
         expectSameWords(wordsInRows(browser, top, end), wordsInRows(own, top, end), 1, 2);
     }
+}
+
+// A line drawn partly in another face than its font's stands in the SVG as in the PNG: a run from a
+// fallback face names that face, and the text after a run of missing-glyph boxes (a character no
+// face has; a cluster of emoji no face has) or after a fallback run stands where the PNG has it,
+// whatever the viewer draws for the boxes, in librsvg and in a web browser, in a line at the left
+// and in a centred one. The SVG still holds the characters typed.
+TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
+{
+    for (char const* tool : {"rsvg-convert", "fc-list"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    ASSERT_TRUE(noFaceHasAny(U"\U0001F468\U0001F469")) << "an emoji face is installed";
+    // A face that has the bold mathematical capitals Liberation Serif lacks.
+    std::string const fallback = commandOutput("fc-match -f '%{family[0]}' 'Liberation Serif:charset=1d400 1d401'");
+    ASSERT_EQ(commandOutput("fc-list 'Liberation Serif:charset=1d400'"), "") << "Liberation Serif has U+1D400";
+    struct Line {
+        char const* name;
+        std::string text;
+        bool fromFallback;
+    } const lines[] = {{"a fallback face", "x\U0001D400\U0001D401x", true},
+                       {"a cluster of boxes", "x[\U0001F468\u200D\U0001F469]x", false},
+                       {"a box", "x" + uncovered + "x", false}};
+    // The lines at the left in one drawing, each line as a centred title in a drawing of its own.
+    int const spacing = 60;
+    std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" +
+                             std::to_string(spacing * int(std::size(lines) + 1)) + ")\n";
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        statements += "AddText(20;" + std::to_string(spacing * int(i + 1)) + ";\"" + lines[i].text +
+                      "\";\"Liberation Serif\";32;plain;black)\n";
+    std::vector<fs::path> const folders = [&] {
+        std::vector<fs::path> made{drawScript("faces", statements)};
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            made.push_back(drawScript("facesTitle" + std::to_string(i),
+                                      "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\n"
+                                      "TitleStyle(\"Liberation Serif\";24;plain)\nTitleText(\"" + lines[i].text + "\")\n"));
+        return made;
+    }();
+    std::string familyText;
+    for (char c : fallback) {
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(static_cast<unsigned char>(c)));
+        familyText += reference;
+    }
+    // A box of a face whose missing glyph draws nothing is a fallback face's, which it names too.
+    std::string const named = "style=\"font-family: '" + familyText + "'";
+    std::string const svg = fileText(folders[0] / "saved.svg");
+    EXPECT_GE(timesFound(svg, named), 1u) << fallback << "\n" << svg;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].name);
+        EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), 1u);
+        std::string const title = fileText(folders[i + 1] / "saved.svg");
+        EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
+        if (lines[i].fromFallback)
+            EXPECT_EQ(timesFound(title, named), 1u) << title;
+    }
+
+    // The first and last letters of each line: the text after the run ends where the PNG's does.
+    auto const expectSameEnds = [&](zkWords const& viewed, zkWords const& own) {
+        ASSERT_FALSE(own.empty());
+        ASSERT_FALSE(viewed.empty());
+        EXPECT_NEAR(viewed.front().first, own.front().first, 2);
+        EXPECT_NEAR(viewed.back().second, own.back().second, 2);
+    };
+    auto const expectSameLines = [&](char const* viewer, auto const& viewedOf) {
+        zkInk const own = inkOf(decoded(folders[0] / "saved.png")), viewed = inkOf(viewedOf(folders[0]));
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            SCOPED_TRACE(std::string(viewer) + ": " + lines[i].name);
+            int const top = spacing * int(i + 1) - spacing / 2 - 10, end = top + spacing;
+            expectSameEnds(wordsInRows(viewed, top, end), wordsInRows(own, top, end));
+            SCOPED_TRACE("centred title");
+            auto const ownTitle = wordsOfLines(decoded(folders[i + 1] / "saved.png"));
+            auto const viewedTitle = wordsOfLines(viewedOf(folders[i + 1]));
+            ASSERT_FALSE(ownTitle.empty());
+            ASSERT_FALSE(viewedTitle.empty());
+            expectSameEnds(viewedTitle[0], ownTitle[0]);
+        }
+    };
+    expectSameLines("librsvg", [&](fs::path const& folder) {
+        std::string const command =
+            "rsvg-convert -b white " + quoted(folder / "saved.svg") + " -o " + quoted(folder / "svg.png");
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return decoded(folder / "svg.png");
+    });
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    expectSameLines("chromium", [&](fs::path const& folder) {
+        zkplatform::RgbaImage const own = decoded(folder / "saved.png");
+        std::ofstream(folder / "page.html")
+            << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+               "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"" << own.width
+            << "\" height=\"" << own.height << "\">\n</body></html>\n";
+        EXPECT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 500));
+        zkplatform::RgbaImage shot = decoded(folder / "shot.png");
+        // The window's part that shows the picture.
+        zkplatform::RgbaImage part = own;
+        for (int y = 0; y < own.height && y < shot.height; ++y)
+            for (int x = 0; x < own.width && x < shot.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    part.pixels[part.rowBytes() * std::size_t(y) + std::size_t(x) * 4 + std::size_t(c)] =
+                        std::uint8_t(channelAt(shot, x, y, c));
+        return part;
+    });
 }
 
 // A web browser draws a Symbol text of the SVG as the Greek letters the PNG shows, not as the

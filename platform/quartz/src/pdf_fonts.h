@@ -25,7 +25,7 @@ struct PdfEmbeddedFont {
 };
 
 // Null when the face cannot be read or is not a TrueType outline face. The character map gives a
-// glyph of joinedTexts (a ligature) the characters it stands for (UTF-8), every other glyph the
+// glyph of joinedTexts (a ligature, a joined form) the characters it stands for (UTF-8), every other glyph the
 // character of the face that maps to it.
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
                                                        std::vector<std::uint32_t> glyphs,

@@ -53,7 +53,8 @@ class PdfOpLog {
     std::string file;
     int faceIndex;
     std::vector<std::uint32_t> glyphs;  // every glyph shown, unsorted, repeats allowed
-    // Glyph -> the characters it was first shown for, where it joins several (a ligature).
+    // Glyph -> the characters it was first shown for, where it joins several (a ligature)
+    // or stands in for one character's own glyph (a joined form).
     std::map<std::uint32_t, std::string> joinedTexts;
   };
   using JoinedTexts = std::vector<std::pair<std::uint32_t, std::string>>;  // glyph, characters

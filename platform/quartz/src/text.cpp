@@ -116,8 +116,8 @@ void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_
                          cairo_text_cluster_flags_t(0));
 }
 
-// A stretch of a run's glyphs shown with the characters it reads as: a ligature, or a piece of a
-// cluster of missing-glyph boxes.
+// A stretch of a run's glyphs shown with the characters it reads as: a ligature or a joined form,
+// or a piece of a cluster of missing-glyph boxes.
 struct TextPiece {
   std::size_t from = 0;
   std::size_t count = 0;
@@ -188,10 +188,10 @@ std::vector<TextPiece> textPiecesOf(GlyphRun const& run) {
 }
 
 // Shows glyphs [first, end) of the run, each piece of a cluster of missing-glyph boxes with the
-// characters it stands for, none for a box of no character, and each ligature with the characters
-// it joins: a PDF's text then holds those characters (the boxes being one glyph, a document would
+// characters it stands for, none for a box of no character, and each ligature or joined form with
+// the characters it shows: a PDF's text then holds those characters (the boxes being one glyph, a document would
 // otherwise say the same of all of them; a ligature's glyph is the character map's "ﬁ", not
-// "fi"). A cluster drawn in several faces (a box of a fallback face with the run's own mark) is
+// "fi", and a joined Arabic letter's form its presentation form). A cluster drawn in several faces (a box of a fallback face with the run's own mark) is
 // shown a face at a time, each of its pieces in its own. A box of no character is filled as its
 // outline where the drawing is kept as vectors: shown without text, the library's document would
 // take it for the font's character 0, which its simple fonts give no width, and the letters after

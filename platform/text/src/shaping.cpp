@@ -304,6 +304,12 @@ class RunClusters {
     return next >= end(i);
   }
 
+  // The one character of the cluster of glyph i, which holdsOneCharacter says it holds.
+  char32_t character(std::size_t i) const {
+    unsigned next = 0;
+    return mText.at(mGlyphs[i].cluster, next);
+  }
+
   // The characters of the cluster of glyph i, without the control characters (whose glyphs are
   // gone) and noncharacters; how many those are besides.
   std::string characters(std::size_t i, std::size_t* count = nullptr) const {
@@ -332,13 +338,29 @@ class RunClusters {
   std::vector<std::uint32_t> mStarts;  // every cluster's first unit, ascending
 };
 
+// Whether a glyph shaped alone for character c stands in the place of the face's own glyph for c:
+// a joining letter's form (an Arabic letter's initial form), a contextual alternate. The face's
+// character map reads such a glyph as another character (the presentation form U+FE91) or as none.
+// A bracket of a right-to-left line shows its mirror image, and reads as the bracket it shows.
+bool standsInForCharacter(const OpenFace* face, char32_t c, std::uint32_t glyph) {
+  if (face == nullptr || glyph == 0 || isControlCharacter(c) || isNoncharacter(c)) return false;
+  hb_codepoint_t own = 0;
+  if (hb_font_get_nominal_glyph(face->hb, c, &own) && own == glyph) return false;
+  hb_codepoint_t const mirror = hb_unicode_mirroring(hb_unicode_funcs_get_default(), c);
+  hb_codepoint_t mirrored = 0;
+  return mirror == c || !hb_font_get_nominal_glyph(face->hb, mirror, &mirrored) || mirrored != glyph;
+}
+
 // The clusters whose glyphs show a missing glyph (in any face) with their characters, for the
-// devices that keep text beside glyphs; and each glyph that stands alone for a cluster of several
-// characters (a ligature) with those characters.
-void noteClusterTexts(const ShapedText& text, GlyphRun& run) {
+// devices that keep text beside glyphs; each glyph that stands alone for a cluster of several
+// characters (a ligature) with those characters; and each glyph that the shaper put in the place
+// of its character's own (a joined form) with that character.
+void noteClusterTexts(const OpenFace& face, const ShapedText& text, GlyphRun& run) {
   auto const isMissing = [](const PlacedGlyph& glyph) { return glyph.glyph == 0; };
   RunClusters const clusters(text, run);
   std::vector<PlacedGlyph> const& glyphs = run.glyphs;
+  std::vector<const OpenFace*> faces{&face};  // by the glyphs' font slots
+  for (const Font& fallback : run.fallbackFonts) faces.push_back(openFace(fallback));
   clusters.forEach([&](std::size_t i, std::size_t end) {
     if (std::any_of(glyphs.begin() + static_cast<std::ptrdiff_t>(i), glyphs.begin() + static_cast<std::ptrdiff_t>(end),
                     isMissing)) {
@@ -351,6 +373,11 @@ void noteClusterTexts(const ShapedText& text, GlyphRun& run) {
       std::size_t count = 0;
       std::string utf8 = clusters.characters(i, &count);
       if (count > 1) run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
+    } else if (end == i + 1 && glyphs[i].font < faces.size() &&
+               standsInForCharacter(faces[glyphs[i].font], clusters.character(i), glyphs[i].glyph)) {
+      std::string utf8;
+      appendUtf8(clusters.character(i), utf8);
+      run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
     }
   });
 }
@@ -397,7 +424,7 @@ int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, Gl
   }
   if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
   place(text, run, tabEnds);
-  noteClusterTexts(text, run);
+  noteClusterTexts(face, text, run);
   return kTextOK;
 }
 

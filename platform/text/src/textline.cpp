@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <zkplatform/characters.h>
 #include <zkplatform/shapecache.h>
 #include <zkplatform/textstatus.h>
 #include <zkplatform/utf.h>
@@ -188,6 +189,17 @@ InkBox inkBox(const GlyphRun& run) {
     }
   }
   return box;
+}
+
+bool fontHasEveryCharacter(const Font& font, std::u16string_view text) {
+  const detail::OpenFace* face = detail::openFace(font);
+  if (face == nullptr) return false;
+  for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+    char32_t const c = decodeUtf16At(text.data(), text.size(), at, next);
+    hb_codepoint_t glyph = 0;
+    if (!isControlCharacter(c) && (!hb_font_get_nominal_glyph(face->hb, c, &glyph) || glyph == 0)) return false;
+  }
+  return true;
 }
 
 }  // namespace zkplatform

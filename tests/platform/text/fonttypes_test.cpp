@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,12 +140,45 @@ TEST(FontTypes, TheSymbolFontsDrawTheirOwnGlyphsForTheCodes32To255) {
   EXPECT_EQ(shaped(*symbol, u"a").glyphs.at(0).glyph, shaped(*symbol, u"\u03B1").glyphs.at(0).glyph);
 }
 
+// Whether the face shapes the text without a missing glyph.
+bool hasCharacter(const FaceInfo& face, std::u16string_view text) {
+  Font font;
+  font.family = face.family;
+  font.file = face.file;
+  font.faceIndex = face.index;
+  font.size = 24;
+  GlyphRun run;
+  if (shapeLine(font, text.data(), 0, text.size(), text.size(), run) != kTextOK || !run.fallbackFonts.empty())
+    return false;
+  return std::none_of(run.glyphs.begin(), run.glyphs.end(), [](const PlacedGlyph& g) { return g.glyph == 0; });
+}
+
+// Whether the font's missing glyph draws a box of its own: many faces leave it empty, and which do
+// differs between releases of one family.
+bool drawsOwnBox(const Font& font) {
+  GlyphRun box;
+  box.font = font;
+  PlacedGlyph missing;
+  missing.glyph = 0;
+  box.glyphs = {missing};
+  return !inkBox(box).empty;
+}
+
 TEST(FontTypes, ACharacterTheFaceLacksComesFromTheFirstInstalledFaceThatHasIt) {
+  // Which faces have the snowman depends on the fonts installed: the face found has it, and a
+  // character the family has comes from a face of the family (of several releases of one family
+  // installed, fontconfig's first), in the traits asked.
   auto snowman = fallbackFace("Liberation Serif", false, false, U'\u2603');
   ASSERT_TRUE(snowman.has_value());
-  EXPECT_EQ(snowman->family, "DejaVu Sans");
+  EXPECT_NE(snowman->family, "Liberation Serif");
+  EXPECT_TRUE(hasCharacter(*snowman, u"\u2603"));
   EXPECT_TRUE(fallbackFace("Liberation Serif", false, false, U'\u2713').has_value());
-  EXPECT_EQ(fallbackFace("Liberation Serif", false, false, U'Q')->file, closestFace("Liberation Serif", false, false)->file);
+  auto const own = fallbackFace("Liberation Serif", false, false, U'Q');
+  auto const plain = closestFace("Liberation Serif", false, false);
+  ASSERT_TRUE(own && plain);
+  EXPECT_EQ(own->family, plain->family);
+  EXPECT_EQ(own->weight, plain->weight);
+  EXPECT_EQ(own->slant, plain->slant);
   // Characters that fontconfig says no face has: a private-use one and an unassigned one.
   std::u32string const none = privateUseCharactersNoFaceHas(1) + unassignedCharacterNoFaceHas();
   ASSERT_EQ(none.size(), 2u);
@@ -182,18 +216,11 @@ TEST(FontTypes, ACharacterTheFaceLacksComesFromTheFirstInstalledFaceThatHasIt) {
   EXPECT_TRUE(shaped(**serif, u"Quarterly").missingTexts.empty());
 }
 
-struct MissingCase {
-  const char* family;
-  bool ownBox;  // the face's missing glyph draws a box of its own
-};
-
-// Faces whose missing glyph draws a box and faces whose missing glyph is empty (OpenType, TrueType
-// and Type 1, a symbol font among them).
-const MissingCase kMissingCases[] = {
-    {"DejaVu Sans", true},     {"Liberation Mono", true}, {"Liberation Serif", false},
-    {"Nimbus Roman", false},   {"C059", false},           {"Inconsolata", false},
-    {"URW Bookman", false},    {"Standard Symbols PS", false},
-};
+// Faces whose missing glyph draws a box and faces whose missing glyph is empty, as the faces
+// installed here are (OpenType, TrueType and Type 1, a symbol font among them): each face is asked
+// which it is.
+const char* const kMissingCases[] = {"DejaVu Sans", "Liberation Mono", "Liberation Serif", "Nimbus Roman",
+                                     "C059",        "Inconsolata",     "URW Bookman",      "Standard Symbols PS"};
 
 // A character no installed face has (private-use and unassigned ones, as fontconfig finds them)
 // never vanishes: it shows a box of ink, the face's own where its missing glyph draws, else the box
@@ -204,10 +231,11 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
   ASSERT_EQ(none.size(), 2u);
   ASSERT_NE(unassigned, 0u);
   std::string const first = utf8Of(none[0]);
-  for (const MissingCase& c : kMissingCases) {
-    SCOPED_TRACE(c.family);
-    auto font = findFamily(c.family, 24);
+  for (const char* family : kMissingCases) {
+    SCOPED_TRACE(family);
+    auto font = findFamily(family, 24);
     ASSERT_TRUE(font);
+    bool const ownBox = drawsOwnBox(**font);
     for (char32_t const other : {none[1], unassigned}) {
       std::u16string const text = u"a" + utf16Of(none[0]) + utf16Of(other) + u"b";
       std::string const second = utf8Of(other);
@@ -220,7 +248,7 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
         pen += glyph.advance;
         if (i == 0 || i == 3) continue;
         EXPECT_EQ(glyph.glyph, 0u);
-        EXPECT_EQ(glyph.font == 0, c.ownBox);
+        EXPECT_EQ(glyph.font == 0, ownBox);
         EXPECT_GT(glyph.advance, 24 * 0.3);
         GlyphRun alone = run;
         alone.glyphs = {glyph};
@@ -231,7 +259,7 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
         EXPECT_LE(box.right, glyph.x + glyph.advance + 0.01);
       }
       EXPECT_EQ(run.glyphs[1].font, run.glyphs[2].font);
-      EXPECT_EQ(c.ownBox, run.fallbackFonts.empty());
+      EXPECT_EQ(ownBox, run.fallbackFonts.empty());
       ASSERT_EQ(run.missingTexts.size(), 2u);
       EXPECT_EQ(run.missingTexts[0].first, 1u);
       EXPECT_EQ(run.missingTexts[0].count, 1u);

@@ -193,7 +193,8 @@ TEST_F(TextLineTest, RunCarriesWhatADeviceNeedsToDraw) {
 }
 
 // A glyph alone for several characters (DejaVu Sans joins f with i, l and ffi) carries them, in
-// UTF-8 and UTF-16 texts alike and through the shape cache; a ligature's own character, one glyph
+// UTF-8 and UTF-16 texts alike and through the shape cache, and so does a glyph the shaper put in
+// the place of its character's own (a joined letter's form); a ligature's own character, one glyph
 // a character, and a cluster a box shows carry none.
 TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
   auto font = findFamily("DejaVu Sans", 20);
@@ -212,6 +213,11 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       {"\uFB01x", u"\uFB01x", {}},  // the ligature's own character
       {"Hi there", u"Hi there", {}},
       {"f\uFFFFi", u"f\uFFFFi", {}},  // a noncharacter between: no ligature, and no text for its box
+      // Joined Arabic letters, in the visual order of their glyphs: each form with its letter. The
+      // letters alone between brackets are their own glyphs, and the mirrored brackets show the
+      // brackets they read as.
+      {"\u0628\u062A", u"\u0628\u062A", {{0, "\u062A"}, {1, "\u0628"}}},
+      {"\u0628(\u062A)", u"\u0628(\u062A)", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -227,6 +233,32 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       }
     }
   }
+}
+
+// A line's characters are all its font's own exactly where shaping it takes no fallback face and
+// shows no box.
+TEST_F(TextLineTest, AFontHasEveryCharacterOfALineOrNot) {
+  auto font = findFamily("Liberation Serif", 20);
+  ASSERT_TRUE(font && *font);
+  const std::u16string cases[] = {
+      u"",
+      u"Quarterly \u00e9\u20ac",
+      u"a\tb\u0001c",  // control characters draw nothing in any face
+      u"a\u2603b",      // a snowman, which the family lacks
+      u"a\uFFFFb",      // a noncharacter, which no face has
+      u"a\xD800" u"b",  // an unpaired surrogate, which shows as U+FFFD
+  };
+  std::size_t own = 0;
+  for (const std::u16string& text : cases) {
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, text.data(), 0, text.size(), text.size(), run), kTextOK);
+    bool const alone = run.fallbackFonts.empty() && run.missingTexts.empty();
+    EXPECT_EQ(fontHasEveryCharacter(**font, text), alone);
+    own += alone ? 1 : 0;
+  }
+  EXPECT_GE(own, 3u);  // the first three at least
+  EXPECT_FALSE(fontHasEveryCharacter(Font{}, u"a"));
 }
 
 TEST_F(TextLineTest, FontWithoutFileCannotMeasure) {

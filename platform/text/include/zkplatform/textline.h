@@ -53,8 +53,10 @@ struct MissingText {
 };
 
 // A glyph that stands alone for several characters of its cluster (a ligature: "fi" shaped as one
-// glyph): a device that keeps a text's characters beside its glyphs says from it which characters
-// the glyph shows, where the face's character map would give the ligature's own character.
+// glyph), or for one character in the place of that character's own glyph (a joined Arabic
+// letter's form): a device that keeps a text's characters beside its glyphs says from it which
+// characters the glyph shows, where the face's character map would give the ligature's or the
+// form's own character ("ﬁ", the presentation form U+FE91) or none.
 struct JoinedText {
   std::uint32_t glyph = 0;  // the glyph's place in the run
   std::string utf8;         // the cluster's characters but controls and noncharacters
@@ -87,6 +89,11 @@ std::optional<LineMeasure> measureLine(const Font& font, std::u16string_view utf
 int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
               std::size_t total, GlyphRun& run);
 int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run);
+
+// Whether the font's own face has a glyph for every character of the UTF-16 text but its
+// control characters (which draw nothing): its line then needs no fallback face and shows no
+// missing-glyph box. Much cheaper than shaping the line, for an output that asks of many lines.
+bool fontHasEveryCharacter(const Font& font, std::u16string_view text);
 
 // The ink box of a shaped run (glyph boxes at their positions).
 InkBox inkBox(const GlyphRun& run);

@@ -51,6 +51,7 @@
 #include "zkplatform/files.h"
 #include "zkplatform/fontnames.h"
 #include "zkplatform/symbolcharacters.h"
+#include "zkplatform/glyphoutline.h"
 #include "zkplatform/textline.h"
 
 namespace {
@@ -2113,6 +2114,144 @@ bool hasBlanksAViewerDrops(std::wstring_view line, bool tabsPlaced, Written writ
     return afterBlank;
 }
 
+// A stretch of a line drawn in one face: the line's font, a fallback face for characters the font
+// lacks, or the face whose boxes stand for characters no face has.
+struct FacePiece {
+    std::size_t from = 0;                    // the piece's first UTF-16 unit of the line
+    double start = 0;                        // points from the line's start, as the PNG draws it
+    const zkplatform::Font* face = nullptr;  // the face it is drawn in, null for the line's font
+    bool box = false;                        // missing-glyph boxes, with the marks on them
+    std::size_t glyph = 0;                   // the piece's first glyph of the run
+};
+
+// The line's pieces by the face each is drawn in, where the PNG draws some of it in another face
+// than the line's font or as missing-glyph boxes: a viewer draws a fallback face's characters from
+// a face of its own, and a box as a glyph of its own width, unless it is told the face and where
+// the text after the box stands. Empty where the line is its font's alone, or where the shaper
+// runs it right to left, whose pieces the viewer lays out as the whole line.
+std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run)
+{
+    std::vector<FacePiece> pieces;
+    if (run.fallbackFonts.empty() && run.missingTexts.empty())
+        return pieces;
+    std::vector<zkplatform::PlacedGlyph> const& glyphs = run.glyphs;
+    for (std::size_t i = 1; i < glyphs.size(); ++i)
+        if (glyphs[i].cluster < glyphs[i - 1].cluster)
+            return pieces;
+    std::uint32_t slot = 0;
+    bool box = false;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        zkplatform::PlacedGlyph const& glyph = glyphs[i];
+        bool const glyphBox = glyph.glyph == 0;
+        if (i > 0 && (glyph.cluster == glyphs[i - 1].cluster || (glyph.font == slot && glyphBox == box)))
+            continue;
+        slot = glyph.font;
+        box = glyphBox;
+        zkplatform::Font const* face = &zkplatform::fontOf(run, glyph);
+        pieces.push_back({glyph.cluster, glyph.x, face == &run.font ? nullptr : face, glyphBox, i});
+    }
+    if (pieces.size() < 2 && (pieces.empty() || !pieces[0].face))
+        pieces.clear();
+    return pieces;
+}
+
+// The glyphs of a piece of boxes as a path's data, placed as the PNG places them from the line's
+// start (left, baseline).
+void addBoxOutlines(Writer& out, zkplatform::GlyphRun const& run, std::size_t first, std::size_t end, float left,
+                    float baseline)
+{
+    for (std::size_t i = first; i < end; ++i) {
+        zkplatform::PlacedGlyph const& glyph = run.glyphs[i];
+        std::optional<zkplatform::GlyphOutline> const outline =
+            zkplatform::glyphOutline(zkplatform::fontOf(run, glyph), glyph.glyph);
+        if (!outline)
+            continue;
+        auto const point = [&](zkplatform::OutlinePoint const& p) {
+            addGeneral(out, float(left + glyph.x + p.x));
+            out << ' ';
+            addGeneral(out, float(baseline - glyph.y - p.y));
+            out << ' ';
+        };
+        for (zkplatform::OutlineElement const& e : *outline) {
+            switch (e.verb) {
+            case zkplatform::OutlineVerb::Move:
+                out << 'M';
+                point(e.p[0]);
+                break;
+            case zkplatform::OutlineVerb::Line:
+                out << 'L';
+                point(e.p[0]);
+                break;
+            case zkplatform::OutlineVerb::Quad:
+                out << 'Q';
+                point(e.p[0]);
+                point(e.p[1]);
+                break;
+            case zkplatform::OutlineVerb::Cubic:
+                out << 'C';
+                point(e.p[0]);
+                point(e.p[1]);
+                point(e.p[2]);
+                break;
+            case zkplatform::OutlineVerb::Close:
+                out << "Z ";
+                break;
+            }
+        }
+    }
+}
+
+// Writes the line's pieces by face, each where the PNG has it; a piece in another face than the
+// line's font names that face and its generic family. A piece of missing-glyph boxes keeps its
+// characters in the text, which draws nothing there (a viewer's own box for them has a width of
+// its own): the boxes the PNG shows follow the text as a path of their outlines, in the text's
+// paint and rotation (the text's attributes after its y, `tail`).
+template <typename AddCharacters>
+void writeFacePieces(Writer& out, std::wstring_view line, std::u16string const& units,
+                     std::vector<FacePiece> const& pieces, zkplatform::GlyphRun const& run, float left,
+                     float baseline, char const* anchor, std::string_view close, std::string_view tail,
+                     AddCharacters const& addCharacters)
+{
+    // The line's character at each UTF-16 unit that starts one.
+    std::vector<std::size_t> characterAt(units.size() + 1, line.size());
+    for (std::size_t c = 0, unit = 0; c < line.size() && unit < units.size(); ++c) {
+        characterAt[unit] = c;
+        unit += std::uint32_t(line[c]) > 0xFFFF ? 2 : 1;
+    }
+    auto const characterOf = [&](std::size_t piece) {
+        return piece < pieces.size() ? characterAt[std::min(pieces[piece].from, units.size())] : line.size();
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::size_t const from = characterOf(i), to = characterOf(i + 1);
+        if (to <= from)
+            continue;
+        out << "<tspan x=\"";
+        addGeneral(out, float(left + pieces[i].start));
+        out << '"' << anchor;
+        if (pieces[i].face) {
+            std::string const& family = pieces[i].face->family;
+            out << " style=\"font-family: '";
+            addCssString(out, zkGRAPH::zkString_v3(family, zkGRAPH::zkString_v3::kEncodingUTF8).getWStringSTL());
+            out << "', " << zkplatform::genericFamilyOf(family) << (pieces[i].box ? "; fill-opacity: 0\"" : "\"");
+        } else if (pieces[i].box) {
+            out << " style=\"fill-opacity: 0\"";
+        }
+        out << '>';
+        addCharacters(line.substr(from, to - from));
+        out << "</tspan>";
+    }
+    out << close;
+    if (std::none_of(pieces.begin(), pieces.end(), [](FacePiece const& p) { return p.box; }))
+        return;
+    out << "<path d=\"";
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].box)
+            addBoxOutlines(out, run, pieces[i].glyph, i + 1 < pieces.size() ? pieces[i + 1].glyph : run.glyphs.size(),
+                           left, baseline);
+    // The tail opens with the quote that ends the text's y and closes with its element's ">\n".
+    out << '"' << tail.substr(1, tail.size() - 3) << "/>\n";
+}
+
 } // namespace
 
 void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font,
@@ -2133,30 +2272,42 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
             if (written(c, shown))
                 addEscaped(out, shown);
     };
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    const zkplatform::TextStyle* drawn = nullptr;
+    std::u16string units;
+    auto const shapedFor = [&] {
+        if (!style && font->setUpATSUStyle(nullptr, &style) == 0)
+            drawn = zkFontServiceText_OLD::getTextStyle(style.get());
+        if (units.empty())
+            zkFont_OLD::toUTF16(line.data(), line.size(), units);
+        return drawn;
+    };
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
     TabbedPieces pieces;
     if (line.find(L'\t') != std::wstring_view::npos) {
-        std::unique_ptr<zkFontService_OLD::Style> style;
-        const zkplatform::TextStyle* drawn = font->setUpATSUStyle(nullptr, &style) == 0
-                                                 ? zkFontServiceText_OLD::getTextStyle(style.get())
-                                                 : nullptr;
-        std::u16string units;
-        zkFont_OLD::toUTF16(line.data(), line.size(), units);
-        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(), units.size(),
-                                                     pieces.starts, &pieces.rightToLeft) != 0)
+        if (!shapedFor() || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(),
+                                                           units.size(), pieces.starts, &pieces.rightToLeft) != 0)
             pieces.starts.clear();
     }
     bool const tabsPlaced = !pieces.starts.empty();
+    // Every face the line's font draws has the ASCII letters; a line of other characters may be
+    // drawn in several faces, which only a line the font lacks a character of is.
+    std::vector<FacePiece> faces;
+    zkplatform::GlyphRun run;
+    if (!tabsPlaced && std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
+        !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
+        zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
+        faces = facePieces(run);
     // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
     // then written without the line breaks around it, which it would keep as blanks too.
-    bool const keepBlanks = hasBlanksAViewerDrops(line, tabsPlaced, written);
+    bool const keepBlanks = !faces.empty() || hasBlanksAViewerDrops(line, tabsPlaced, written);
     out << (keepBlanks ? "<text xml:space=\"preserve\" x=\"" : "<text x=\"");
     addGeneral(out, x);
     out << "\" y=\"";
     addGeneral(out, y);
     out << (keepBlanks ? tail.substr(0, tail.size() - 1) : tail);
     char const* const close = keepBlanks ? "</text>\n" : "\n</text>\n";
-    if (!tabsPlaced) {
+    if (!tabsPlaced && faces.empty()) {
         addCharacters(line);
         out << close;
         return;
@@ -2169,6 +2320,10 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     // Each piece starts a chunk of its own, which the style would anchor at its middle or end.
     bool const anchored = hAlignment == zkText_OLD::kHCenter || hAlignment == zkText_OLD::kHRight;
     char const* const anchor = anchored ? " text-anchor=\"start\"" : "";
+    if (!faces.empty()) {
+        writeFacePieces(out, line, units, faces, run, left, y, anchor, close, tail, addCharacters);
+        return;
+    }
     std::size_t from = 0;
     for (std::size_t piece = 0; piece <= pieces.starts.size(); ++piece) {
         std::size_t end = line.find(L'\t', from);
