@@ -115,8 +115,6 @@ void listReadable(Prepared& p) {
       FcStrListDone(list);
     }
   }
-  for (char const* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH"})
-    if (char const* value = std::getenv(name); value != nullptr && value[0] == '/') paths.push_back(resolved(value));
   paths.push_back(resolved(ZK_POPPLER_DATA_DIR));
   // The C library's time zone, by which cairo dates the page it writes.
   paths.push_back(resolved("/etc/localtime"));

@@ -471,6 +471,11 @@ TEST_F(Confinement, OnlyTheFontsTheirConfigurationAndItsOwnFilesAreRead) {
       {process + "/mem", false},
       {"/proc/self/../" + std::to_string(suite) + "/environ", false},
       {process + "/cwd/", false},
+      // Its own /proc files' links lead to nothing else.
+      {"/proc/self/root/etc/passwd", false},
+      {"/proc/thread-self/root/etc/passwd", false},
+      {"/proc/self/root" + key, false},
+      {"/proc/self/cwd/", false},
       {typedInto, false},
   };
   for (Case const& c : cases) {
@@ -701,7 +706,7 @@ TEST_F(Confinement, RootsWorkerDrawsAsNobody) {
   passwd const* nobody = ::getpwnam("nobody");
   if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "the suite does not run as root";
   uid_t const expected = nobody->pw_uid;
-  EXPECT_EQ(inConfinedChild([] { return std::to_string(::geteuid()) + " " + std::to_string(::getuid()); }),
+  EXPECT_EQ(inConfinedChild([] { return std::to_string(::geteuid()) + " " + std::to_string(::getuid()); }, kUserAlone),
             std::to_string(expected) + " " + std::to_string(expected));
 }
 

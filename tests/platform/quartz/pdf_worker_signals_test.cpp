@@ -445,17 +445,17 @@ TEST(PdfWorkerSignals, SignalsSentToTheHostsGroupReachNoPicture)
 namespace {
 
 // A filter of the kind a container sets on the processes it starts, taken on for good by this
-// process and all it starts: seccomp(2) answers ENOSYS and prctl's seccomp mode EINVAL, as a
-// kernel built without system-call filters answers.
-bool takeOnNoSeccomp()
+// process and all it starts: the call `call` (and prctl with `prctlOption` as its first argument,
+// where given) answers `error`, as a kernel built without that call answers.
+bool takeOnRefusal(long call, int error, long prctlOption = -1)
 {
     sock_filter const program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_seccomp, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(call), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | std::uint32_t(error)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_prctl, 0, 3),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, PR_SET_SECCOMP, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(prctlOption), 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -473,7 +473,7 @@ bool limit(int resource, rlim_t most)
 
 // Where the system keeps the worker from drawing any picture, each picture is refused and the
 // cause is named once, as a missing worker is: too few descriptors, too few processes (the
-// server's own start, or its fork of a picture's process), no system-call filter.
+// server's own start, or its fork of a picture's process), no system-call filter, no Landlock.
 TEST(PdfWorkerSignals, WhatTheSystemRefusesIsNamedOnce)
 {
     std::string const pdf = bluePage();
@@ -498,8 +498,10 @@ TEST(PdfWorkerSignals, WhatTheSystemRefusesIsNamedOnce)
              return ::prlimit(workerServer(), RLIMIT_NPROC, &one, nullptr) == 0 && limit(RLIMIT_NPROC, 1);
          },
          "the system refuses zkpdfpicture the processes it needs (RLIMIT_NPROC)"},
-        {"no system-call filter", false, takeOnNoSeccomp, nullptr,
+        {"no system-call filter", false, [] { return takeOnRefusal(__NR_seccomp, ENOSYS, PR_SET_SECCOMP); }, nullptr,
          "the system has no system-call filter (seccomp) to confine zkpdfpicture"},
+        {"no Landlock", false, [] { return takeOnRefusal(__NR_landlock_create_ruleset, ENOSYS); }, nullptr,
+         "the system cannot confine the files zkpdfpicture reads (no Landlock)"},
     };
     for (Case const& c : cases) {
         if (c.asUnprivileged && !reachable) {
