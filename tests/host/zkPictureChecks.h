@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "zkplatform/imageio.h"
@@ -62,7 +63,8 @@ inline std::string chromiumScreenshot(std::filesystem::path const& page, std::fi
     std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     if (said.size() > 4000)
         said = "..." + said.substr(said.size() - 4000);
-    return "chromium could not start or take the screenshot (status " + std::to_string(status) + "):\n" + said;
+    std::string const ended = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "status " + std::to_string(status);
+    return "chromium could not start or take the screenshot (" + ended + "):\n" + said;
 }
 
 // The pixels of the PDF pictures' green (0, 128, 0), by a tolerance that takes in JPEG's noise
