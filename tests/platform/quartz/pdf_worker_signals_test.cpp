@@ -503,9 +503,10 @@ TEST(PdfWorkerSignals, WhatTheSystemRefusesIsNamedOnce)
         {"no Landlock", false, [] { return takeOnRefusal(__NR_landlock_create_ruleset, ENOSYS); }, nullptr,
          "the system cannot confine the files zkpdfpicture reads (no Landlock)"},
     };
+    std::string notRun;
     for (Case const& c : cases) {
         if (c.asUnprivileged && !reachable) {
-            ADD_FAILURE() << c.what << ": the worker cannot be reached by the unprivileged user";
+            notRun += std::string(notRun.empty() ? "" : ", ") + c.what;
             continue;
         }
         HostRun const run = inHostOfItsOwn(4, [&](int words) {
@@ -524,4 +525,6 @@ TEST(PdfWorkerSignals, WhatTheSystemRefusesIsNamedOnce)
         EXPECT_EQ(timesSaid(run.errors, std::string("zkGRAPH: PDF pictures cannot be read: ") + c.cause + "\n"), 1u)
             << c.what << ":\n" << run.errors;
     }
+    if (!notRun.empty())
+        GTEST_SKIP() << "the worker lies where the user nobody cannot reach it, so these ran not: " << notRun;
 }
