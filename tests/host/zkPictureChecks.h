@@ -15,9 +15,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "zkplatform/imageio.h"
@@ -41,9 +44,10 @@ inline zkplatform::RgbaImage renderedPdfPage(std::filesystem::path const& pdf)
 
 // A screenshot of a page by headless Chromium, at one pixel a CSS pixel, in a square window
 // of `window` pixels; its profile in `profile`. The sandbox is left out only for root, who
-// cannot start it; a user's run keeps it.
-inline bool chromiumScreenshot(std::filesystem::path const& page, std::filesystem::path const& shot,
-                               std::filesystem::path const& profile, int window)
+// cannot start it; a user's run keeps it. Empty when the screenshot was taken; else what
+// Chromium said as it failed to start or to draw, so that the test fails saying so.
+inline std::string chromiumScreenshot(std::filesystem::path const& page, std::filesystem::path const& shot,
+                                      std::filesystem::path const& profile, int window)
 {
     std::string const command =
         std::string("timeout 120 chromium --headless") + (::geteuid() == 0 ? " --no-sandbox" : "") +
@@ -51,8 +55,16 @@ inline bool chromiumScreenshot(std::filesystem::path const& page, std::filesyste
         " --virtual-time-budget=5000 --no-first-run --disable-background-networking --disable-component-update"
         " --disable-sync --user-data-dir='" + profile.string() + "' --window-size=" + std::to_string(window) + "," +
         std::to_string(window) + " --screenshot='" + shot.string() + "' 'file://" + page.string() +
-        "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+        "' >'" + profile.string() + ".log' 2>&1";
+    int const status = std::system(command.c_str());
+    if (status == 0 && std::filesystem::exists(shot))
+        return "";
+    std::ifstream log(profile.string() + ".log");
+    std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    if (said.size() > 4000)
+        said = "..." + said.substr(said.size() - 4000);
+    std::string const ended = WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status)) : "status " + std::to_string(status);
+    return "chromium could not start or take the screenshot (" + ended + "):\n" + said;
 }
 
 // The pixels of the PDF pictures' green (0, 128, 0), by a tolerance that takes in JPEG's noise

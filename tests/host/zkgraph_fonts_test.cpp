@@ -989,7 +989,7 @@ TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
         << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
            "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"300\" height=\""
         << height << "\">\n</body></html>\n";
-    ASSERT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 400));
+    ASSERT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 400), "");
     zkInk const browser = inkOf(decoded(folder / "shot.png"));
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         SCOPED_TRACE(std::string("browser: ") + lines[i]);
@@ -1125,7 +1125,7 @@ TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
     page << "</body></html>\n";
     page.close();
     int const window = 800;
-    ASSERT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", window));
+    ASSERT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", window), "");
     zkplatform::RgbaImage const shot = decoded(folder / "shot.png");
     ASSERT_GE(shot.height, 3 * kHeight);
     ASSERT_GE(shot.width, kWidth);

@@ -61,7 +61,7 @@ TEST_F(MarkupThroughHost, TheBarChartAsCanvasBlockRunsInChromiumAndClipsToTheDra
         << own.height + margin << "\"></canvas>\n<script>" << text("chart.js") << "</script>\n"
         << "<script>\nvar picture = new Image();\npicture.onload = function () { c.drawImage(picture, "
         << shift << ", " << shift << "); };\npicture.src = \"own.png\";\n</script></body></html>\n";
-    ASSERT_TRUE(chromiumScreenshot(path("page.html"), path("shot.png"), path("profile"), window));
+    ASSERT_EQ(chromiumScreenshot(path("page.html"), path("shot.png"), path("profile"), window), "");
     zkplatform::RgbaImage const shot = decoded("shot.png");
     ASSERT_EQ(shot.width, window);
     ASSERT_EQ(shot.height, window);

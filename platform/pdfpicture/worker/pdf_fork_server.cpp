@@ -150,6 +150,8 @@ private:
   void start(Request& r) {
     pid_t const pid = ::fork();
     if (pid == 0) child(r, mPid, mSelf);
+    // The system's process limit: no picture can be drawn until it changes.
+    if (pid < 0 && errno == EAGAIN) sayPdfWorkerLack(r.fds[kPdfChannelErrors], PdfWorkerLack::Processes);
     if (pid > 0) {
       report(r.fds[kPdfChannelReport], PdfWorkerReportWord(pid));
       mReports[pid] = r.fds[kPdfChannelReport];

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -82,7 +83,15 @@ bool prepareChildForPicture() {
   // (a child of the fork server finds it made there).
   if (!preparePdfWorkerConfinement() || !setLimits()) return false;
   // Confined last, before the first byte of the picture is read.
-  return confinePdfWorker();
+  PdfWorkerLack lack = PdfWorkerLack::None;
+  if (confinePdfWorker({}, &lack)) return true;
+  if (lack != PdfWorkerLack::None) sayPdfWorkerLack(2, lack);
+  return false;
+}
+
+void sayPdfWorkerLack(int fd, PdfWorkerLack lack) {
+  std::string const line = std::string(kPdfWorkerLackLine) + kPdfWorkerLackWords[int(lack)] + "\n";
+  writeAll(fd, reinterpret_cast<std::uint8_t const*>(line.data()), line.size());
 }
 
 void answerPicture(int page) {

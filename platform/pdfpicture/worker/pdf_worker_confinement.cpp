@@ -1,5 +1,6 @@
 #include "pdf_worker_confinement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -60,23 +61,79 @@ bool fontsReadableByOthers() {
 
 // What confining a process takes that is the same for every child of the fork server, made
 // there once (or by the first confinement of a worker started for one picture): the user that
-// root's worker takes, and the system-call filter compiled.
+// root's worker takes, what it may read, and the system-call filter compiled.
 struct Prepared {
   bool ok = false;
+  PdfWorkerLack lack = PdfWorkerLack::None;  // what keeps every child from being confined
   bool leavesRoot = false;
   uid_t uid = 0;
   gid_t gid = 0;
+  std::vector<std::string> readable;  // folders and files read beneath, none beneath another
   std::vector<sock_filter> calls;
 };
 
-// Root's worker gives its user up where that loses it none of the fonts.
+// Root's worker never draws as root: it takes `nobody` (or the id such a user has where the
+// system names none), and fails where that would lose it a font or its configuration.
 void chooseUser(Prepared& p) {
   if (::geteuid() != 0) return;
   passwd const* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || nobody->pw_uid == 0 || !fontsReadableByOthers()) return;
+  p.uid = nobody != nullptr && nobody->pw_uid != 0 ? nobody->pw_uid : 65534;
+  p.gid = nobody != nullptr && nobody->pw_gid != 0 ? nobody->pw_gid : 65534;
   p.leavesRoot = true;
-  p.uid = nobody->pw_uid;
-  p.gid = nobody->pw_gid;
+  if (!fontsReadableByOthers()) p.lack = PdfWorkerLack::FontsOfRoot;
+}
+
+// The path with its links followed, empty where it is not there.
+std::string resolved(char const* path) {
+  char* real = ::realpath(path, nullptr);
+  std::string out = real != nullptr ? real : "";
+  std::free(real);
+  return out;
+}
+
+bool beneath(std::string const& path, std::string const& folder) {
+  return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                            (folder == "/" || path[folder.size()] == '/'));
+}
+
+// What drawing reads: the folders and files fontconfig names (under its system root where it has
+// one), every font file it lists that lies outside them (a link in a font folder to a file
+// elsewhere), the renderer's own data (its encodings and character maps) and the time zone.
+void listReadable(Prepared& p) {
+  std::vector<std::string> paths;
+  FcConfig* config = FcConfigGetCurrent();
+  if (config != nullptr) {
+    std::string const root = FcConfigGetSysRoot(config) != nullptr ? reinterpret_cast<char const*>(FcConfigGetSysRoot(config)) : "";
+    for (FcStrList* list : {FcConfigGetFontDirs(config), FcConfigGetConfigDirs(config), FcConfigGetConfigFiles(config),
+                            FcConfigGetCacheDirs(config)}) {
+      if (list == nullptr) continue;
+      while (FcChar8 const* item = FcStrListNext(list)) {
+        std::string const path = reinterpret_cast<char const*>(item);
+        paths.push_back(resolved(path.c_str()));
+        if (!root.empty() && !beneath(path, root)) paths.push_back(resolved((root + path).c_str()));
+      }
+      FcStrListDone(list);
+    }
+  }
+  paths.push_back(resolved(ZK_POPPLER_DATA_DIR));
+  // The C library's time zone, by which cairo dates the page it writes.
+  paths.push_back(resolved("/etc/localtime"));
+  paths.erase(std::remove(paths.begin(), paths.end(), std::string()), paths.end());
+  std::vector<std::string> fonts;
+  if (FcFontSet const* set = config != nullptr ? FcConfigGetFonts(config, FcSetSystem) : nullptr) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+      std::string const real = resolved(reinterpret_cast<char const*>(file));
+      bool const inside = std::any_of(paths.begin(), paths.end(), [&](std::string const& f) { return beneath(real, f); });
+      if (!real.empty() && !inside) fonts.push_back(real);
+    }
+  }
+  paths.insert(paths.end(), fonts.begin(), fonts.end());
+  // A folder takes in whatever lies beneath it: the shortest first, and none kept beneath one.
+  std::sort(paths.begin(), paths.end());
+  for (std::string const& path : paths)
+    if (p.readable.empty() || !beneath(path, p.readable.back())) p.readable.push_back(path);
 }
 
 bool leaveRoot(Prepared const& p) {
@@ -129,27 +186,18 @@ bool allowReading(int ruleset, char const* path) {
   return ok;
 }
 
-// Files read anywhere but in /proc, where only the worker's own; nothing written anywhere.
-bool confineFiles() {
+// Files read only beneath what drawing reads, of /proc only the worker's own and of /dev only
+// the devices that hold nothing of anyone's (a terminal read is what its user types, a file of
+// /dev/shm another process's memory); nothing written anywhere.
+bool confineFiles(Prepared const& p) {
   int const abi = landlockAbi();
-  if (abi < 1) return true;
+  if (abi < 1) return false;
   landlock_ruleset_attr attributes{};
   attributes.handled_access_fs = landlockHandled(abi);
   int const ruleset = int(::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0));
   if (ruleset < 0) return false;
   bool ok = true;
-  if (DIR* root = ::opendir("/")) {
-    while (dirent const* entry = ::readdir(root)) {
-      std::string const name = entry->d_name;
-      if (name == "." || name == ".." || name == "proc" || name == "dev") continue;
-      ok = allowReading(ruleset, ("/" + name).c_str()) && ok;
-    }
-    ::closedir(root);
-  } else {
-    ok = false;
-  }
-  // Of the devices only those that hold nothing of anyone's: a terminal read is what its user
-  // types, and a file of /dev/shm another process's memory.
+  for (std::string const& path : p.readable) ok = allowReading(ruleset, path.c_str()) && ok;
   for (char const* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom"})
     ok = allowReading(ruleset, device) && ok;
   std::string const own = "/proc/" + std::to_string(::getpid());
@@ -250,11 +298,22 @@ bool filterCalls(Prepared const& p) {
   return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
 }
 
+// Whether the kernel takes system-call filters at all: one built without them, or a filter of a
+// parent's (a container's) that refuses the call, answers ENOSYS or EINVAL to any use of it.
+bool filtersTaken() {
+  std::uint32_t action = SECCOMP_RET_ERRNO;
+  if (::syscall(SYS_seccomp, SECCOMP_GET_ACTION_AVAIL, 0, &action) == 0) return true;
+  return errno != ENOSYS && errno != EINVAL;
+}
+
 Prepared const& prepared() {
   static Prepared const kPrepared = [] {
     Prepared p;
     chooseUser(p);
+    listReadable(p);
     p.ok = compileFilter(p.calls);
+    if (!filtersTaken()) p.lack = PdfWorkerLack::SystemCallFilter;
+    else if (landlockAbi() < 1) p.lack = PdfWorkerLack::FileRules;
     return p;
   }();
   return kPrepared;
@@ -262,18 +321,23 @@ Prepared const& prepared() {
 
 }  // namespace
 
-bool pdfWorkerFilesConfined() { return landlockAbi() >= 1; }
-
 bool preparePdfWorkerConfinement() { return prepared().ok; }
 
-bool confinePdfWorker() {
+bool confinePdfWorker(PdfWorkerLayers const& layers, PdfWorkerLack* lack) {
   Prepared const& p = prepared();
-  if (!p.ok) return false;
-  if (!leaveRoot(p)) return false;
+  PdfWorkerLack none = PdfWorkerLack::None;
+  PdfWorkerLack& said = lack != nullptr ? *lack : none;
+  said = PdfWorkerLack::None;
+  // What the system lacks is said for the layers taken, each named alone.
+  if (p.lack == PdfWorkerLack::FontsOfRoot && layers.user) said = p.lack;
+  if (p.lack == PdfWorkerLack::SystemCallFilter && layers.calls) said = p.lack;
+  if (p.lack == PdfWorkerLack::FileRules && layers.files) said = p.lack;
+  if (said != PdfWorkerLack::None || !p.ok) return false;
+  if (layers.user && !leaveRoot(p)) return false;
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
   if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) return false;
-  if (!confineFiles()) return false;
-  return filterCalls(p);
+  if (layers.files && !confineFiles(p)) return false;
+  return !layers.calls || filterCalls(p);
 }
 
 }  // namespace zkplatform

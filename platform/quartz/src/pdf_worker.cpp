@@ -8,6 +8,7 @@
 #include "pdf_worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -134,18 +135,54 @@ private:
   int mLooks = 0;
 };
 
+// What keeps every picture from being drawn on this system, said once a process beside each
+// picture's own refusal: the picture is not to blame.
+void sayCannotBeRead(std::atomic<bool>& said, char const* cause) {
+  if (!said.exchange(true)) std::fprintf(stderr, "zkGRAPH: PDF pictures cannot be read: %s\n", cause);
+}
+
+void sayCannotBeRead(PdfWorkerLack lack) {
+  static char const* const kCauses[int(PdfWorkerLack::Kinds)] = {
+      "",
+      "the system refuses zkpdfpicture the descriptors it needs (RLIMIT_NOFILE)",
+      "the system refuses zkpdfpicture the processes it needs (RLIMIT_NPROC)",
+      "the system has no system-call filter (seccomp) to confine zkpdfpicture",
+      "the system cannot confine the files zkpdfpicture reads (no Landlock)",
+      "zkpdfpicture, started by root, draws as nobody, who cannot read the fonts"};
+  static std::atomic<bool> said[int(PdfWorkerLack::Kinds)] = {};
+  if (lack != PdfWorkerLack::None) sayCannotBeRead(said[int(lack)], kCauses[int(lack)]);
+}
+
+// The lack a worker's error stream names on a line of its own (pdf_worker_protocol.h), None where
+// it names none.
+PdfWorkerLack lackSaid(std::string const& err) {
+  for (std::size_t at = err.find(kPdfWorkerLackLine); at != std::string::npos; at = err.find(kPdfWorkerLackLine, at + 1)) {
+    if (at != 0 && err[at - 1] != '\n') continue;
+    std::size_t const word = at + std::strlen(kPdfWorkerLackLine);
+    std::size_t const end = err.find('\n', word);
+    if (end == std::string::npos) break;
+    for (int lack = 1; lack < int(PdfWorkerLack::Kinds); ++lack)
+      if (err.compare(word, end - word, kPdfWorkerLackWords[lack]) == 0) return PdfWorkerLack(lack);
+  }
+  return PdfWorkerLack::None;
+}
+
 struct Attempt {
   PdfWorkerRun run;
   bool again = false;  // the server took the request and failed it before it forked: worth one more
+  PdfWorkerLack lack = PdfWorkerLack::None;  // what of the system refused it
 };
 
 Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   Attempt result;
   PdfWorkerPipe in, out, err, report;
-  if (!in.open() || !out.open() || !err.open() || !report.open()) return result;
+  if (!in.open() || !out.open() || !err.open() || !report.open()) {
+    if (errno == EMFILE || errno == ENFILE) result.lack = PdfWorkerLack::Descriptors;
+    return result;
+  }
   int const channels[kPdfWorkerChannels] = {in.fd(0), out.fd(1), err.fd(1), report.fd(1)};
   PdfWorkerServer::Taken taken;
-  if (!PdfWorkerServer::shared().hand(pageNumber, channels, taken)) return result;
+  if (!PdfWorkerServer::shared().hand(pageNumber, channels, taken, result.lack)) return result;
   in.close(0);
   out.close(1);
   err.close(1);
@@ -216,6 +253,7 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   else if (saysMemoryRanOut(x.errors))
     result.run.outcome = PdfWorkerOutcome::NoMemory;
   if (result.run.outcome != PdfWorkerOutcome::NoMemory) passOnCheckerReport(x.errors);
+  if (result.run.outcome == PdfWorkerOutcome::Failed) result.lack = lackSaid(x.errors);
   result.again = result.run.outcome == PdfWorkerOutcome::Failed && !x.pidKnown() && !x.reportNonsense && !taken.fresh;
   return result;
 }
@@ -226,12 +264,14 @@ std::string pdfWorkerPath() { return PdfWorkerServer::workerPath(); }
 
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber) {
   if (pdfWorkerPath().empty()) {
-    static bool const said = (std::fprintf(stderr, "zkGRAPH: PDF pictures cannot be read: zkpdfpicture not found\n"), true);
-    (void)said;
+    static std::atomic<bool> said{false};
+    sayCannotBeRead(said, "zkpdfpicture not found");
     return {};
   }
   Attempt first = attempt(data, size, pageNumber);
-  return first.again ? attempt(data, size, pageNumber).run : first.run;
+  Attempt last = first.again ? attempt(data, size, pageNumber) : std::move(first);
+  if (last.run.outcome == PdfWorkerOutcome::Failed) sayCannotBeRead(last.lack);
+  return std::move(last.run);
 }
 
 }  // namespace zkplatform

@@ -33,7 +33,8 @@ std::vector<std::string> workerEnvironment() {
   return env;
 }
 
-pid_t spawnServer(std::string const& path, int control) {
+// The server's process, or -1 with `error` the reason.
+pid_t spawnServer(std::string const& path, int control, int& error) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
@@ -54,7 +55,12 @@ pid_t spawnServer(std::string const& path, int control) {
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A process group of its own, which its children share: Ctrl+C, a closed terminal or a stop
+  // key reach the host's group, and a host that ignores them (started by nohup, or as a script's
+  // background job) must not lose its pictures to them. The server still ends with the host, by
+  // its socket's end and its children by their parent-death signal.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::string program = path;
   std::string serve = kPdfWorkerServeArgument;
   char* argv[] = {program.data(), serve.data(), nullptr};
@@ -63,7 +69,8 @@ pid_t spawnServer(std::string const& path, int control) {
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) pid = -1;
+  error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, envp.data());
+  if (error != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   return pid;
@@ -126,15 +133,21 @@ std::string const& PdfWorkerServer::workerPath() {
   return path;
 }
 
-bool PdfWorkerServer::start() {
+bool PdfWorkerServer::start(PdfWorkerLack& lack) {
   std::string const& path = workerPath();
   if (path.empty()) return false;
   int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
-  pid_t const pid = spawnServer(path, ends[1]);
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+    if (errno == EMFILE || errno == ENFILE) lack = PdfWorkerLack::Descriptors;
+    return false;
+  }
+  int error = 0;
+  pid_t const pid = spawnServer(path, ends[1], error);
   ::close(ends[1]);
   if (pid < 0) {
     ::close(ends[0]);
+    if (error == EAGAIN) lack = PdfWorkerLack::Processes;
+    if (error == EMFILE || error == ENFILE) lack = PdfWorkerLack::Descriptors;
     return false;
   }
   mPid = pid;
@@ -164,17 +177,17 @@ void PdfWorkerServer::stop() {
   mPid = -1;
 }
 
-bool PdfWorkerServer::hand(int page, int const* channels, Taken& taken) {
+bool PdfWorkerServer::hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack) {
   std::lock_guard<std::mutex> guard(mLock);
   bool fresh = false;
   if (mControl < 0) {
-    if (!start()) return false;
+    if (!start(lack)) return false;
     fresh = true;
   }
   if (!send(mControl, page, channels)) {
     // Gone since the last picture, or not reading: a fresh one, once.
     stop();
-    if (fresh || !start() || !send(mControl, page, channels)) {
+    if (fresh || !start(lack) || !send(mControl, page, channels)) {
       stop();
       return false;
     }

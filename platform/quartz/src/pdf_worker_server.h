@@ -9,6 +9,7 @@
 
 #include <sys/types.h>
 
+#include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_worker_process.h"
 
 namespace zkplatform {
@@ -25,8 +26,9 @@ public:
   };
 
   // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, starting one when
-  // none runs; false when none could be started or it took nothing.
-  bool hand(int page, int const* channels, Taken& taken);
+  // none runs; false when none could be started or it took nothing, with `lack` set where the
+  // system refused what a start takes (a descriptor, a process).
+  bool hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack);
   // The server that took a request failed it (died, answered nonsense, or held a child that had
   // to be killed without being held itself): it is ended, and the next request starts another.
   void giveUp(std::uint64_t generation);
@@ -35,7 +37,7 @@ public:
 
 private:
   PdfWorkerServer() = default;
-  bool start();
+  bool start(PdfWorkerLack& lack);
   void stop();
   // A fork of the host holds the host's server and the lock as they stood: the child forgets
   // them, so that it starts a server of its own and never ends the host's (nor keeps it running

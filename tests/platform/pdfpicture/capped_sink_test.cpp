@@ -54,16 +54,34 @@ TEST(PipeBounded, AStreamWithinItsBoundDecodesAsTheLibraryDecodesIt) {
   }
 }
 
+// A sink that counts what the decoding still offers it once it is full: the decoding stops
+// there, not at the stream's end.
+class OfferedSink : public zkplatform::CappedSink {
+public:
+  using CappedSink::CappedSink;
+  void write(unsigned char const* data, std::size_t length) override {
+    if (overflowed()) mOfferedPast += length;
+    CappedSink::write(data, length);
+  }
+  std::uint64_t offeredPast() const { return mOfferedPast; }
+
+private:
+  std::uint64_t mOfferedPast = 0;
+};
+
 TEST(PipeBounded, AStreamPastItsBoundStopsThere) {
   // A gigabyte of one byte, deflated to about a megabyte.
   QPDF pdf;
   std::string bytes;
   QPDFObjectHandle stream = streamOf(pdf, flateStream(deflatedRun('a', 1024)), bytes);
   std::uint64_t const cap = 4 << 20;
-  zkplatform::CappedSink sink(cap, false);
+  OfferedSink sink(cap, false);
   EXPECT_FALSE(zkplatform::pipeBounded(stream, sink, qpdf_dl_specialized));
   EXPECT_TRUE(sink.overflowed());
   EXPECT_LE(sink.count(), cap);
+  // Past the bound, no more than the piece of raw bytes being decoded when it was reached (1 KB,
+  // which inflates to about 1 MB): not the rest of the gigabyte.
+  EXPECT_LE(sink.offeredPast(), std::uint64_t(2) << 20);
 }
 
 TEST(PipeBounded, ADamagedStreamIsNotWhole) {

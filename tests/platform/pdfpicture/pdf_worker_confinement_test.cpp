@@ -1,6 +1,8 @@
 // The worker's confinement, applied in a child of the suite as the worker applies it before it
 // reads a picture: what a picture could get a library to do there fails, and drawing a picture
-// with text in a system font still works.
+// with text in a system font still works. Each layer's cases run with that layer alone, as the
+// user the suite runs as (root included, whom no file's mode or process's owner holds back), so
+// that a rule taken from a layer fails a case wherever the suite runs.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <linux/filter.h>
 #include <linux/openat2.h>
 #include <linux/sched.h>
@@ -55,14 +58,19 @@ std::string readToEnd(int fd) {
   return said;
 }
 
+// The layers taken alone.
+constexpr zkplatform::PdfWorkerLayers kUserAlone{true, false, false};
+constexpr zkplatform::PdfWorkerLayers kFilesAlone{false, true, false};
+constexpr zkplatform::PdfWorkerLayers kFilterAlone{false, false, true};
+
 // Runs `body` in a confined child; its result, or "not confined" / "died".
-std::string inConfinedChild(std::function<std::string()> const& body) {
+std::string inConfinedChild(std::function<std::string()> const& body, zkplatform::PdfWorkerLayers layers = {}) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe";
   pid_t const pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
-    std::string const said = zkplatform::confinePdfWorker() ? body() : std::string("not confined");
+    std::string const said = zkplatform::confinePdfWorker(layers) ? body() : std::string("not confined");
     (void)!::write(pipeFds[1], said.data(), said.size());
     ::_exit(0);
   }
@@ -97,6 +105,8 @@ std::string failsOrSays(bool succeeded, char const* what) { return succeeded ? s
 TEST_F(Confinement, WhatAPictureCouldGetALibraryToDoIsRefused) {
   pid_t const suite = ::getpid();
   std::string const kept = mFolder + "/kept", made = mFolder + "/made";
+  ASSERT_EQ(::chmod(mFolder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(kept.c_str(), 0666), 0);
   // A listening socket of the suite's, which the confined child tries to reach.
   int const listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
@@ -138,22 +148,14 @@ TEST_F(Confinement, WhatAPictureCouldGetALibraryToDoIsRefused) {
          ::execv("/bin/true", const_cast<char* const*>(argv));
          return false;  // still here
        }},
-      {"read the parent's environment",
-       [&] {
-         std::ifstream environ("/proc/" + std::to_string(suite) + "/environ");
-         std::string text;
-         return environ.is_open() && std::getline(environ, text) && !text.empty();
-       }},
       {"signal another process", [&] { return ::kill(suite, 0) == 0; }},
       {"raise a limit", [&] {
          rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
          return ::setrlimit(RLIMIT_CPU, &limit) == 0;
        }},
   };
-  for (Case const& c : cases) {
-    if (std::string(c.what) == "read the parent's environment" && !zkplatform::pdfWorkerFilesConfined()) continue;
-    EXPECT_EQ(inConfinedChild([&] { return failsOrSays(c.attempt(), c.what); }), "refused") << c.what;
-  }
+  for (Case const& c : cases)
+    EXPECT_EQ(inConfinedChild([&] { return failsOrSays(c.attempt(), c.what); }, kFilterAlone), "refused") << c.what;
   ::close(listener);
   struct stat s {};
   EXPECT_EQ(::stat(kept.c_str(), &s), 0) << "the kept file is still there";
@@ -177,15 +179,8 @@ TEST_F(Confinement, TheProcessShowsItsFilterAndReadsItsOwnFiles) {
 TEST_F(Confinement, OtherRoutesOutAreRefused) {
   pid_t const suite = ::getpid();
   std::string const kept = mFolder + "/kept", made = mFolder + "/made";
-  int const terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(::grantpt(terminal), 0);
-  ASSERT_EQ(::unlockpt(terminal), 0);
-  std::string const typedInto = ::ptsname(terminal);
-  // Open to everyone, so that only the confinement stands in the way of a child that left root.
   ASSERT_EQ(::chmod(mFolder.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(kept.c_str(), 0666), 0);
-  ASSERT_EQ(::chmod(typedInto.c_str(), 0666), 0);
   // A descriptor of its own for reading only, as a font file is; the attempt cannot be made
   // without one.
   // Held before the confinement, as a library's descriptor left open would be.
@@ -359,7 +354,6 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
        }},
       {"take the strict mode by prctl", [&] { return ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT, 0, 0, 0) == 0; }},
       {"clear its parent-death signal", [&] { return ::prctl(PR_SET_PDEATHSIG, 0, 0, 0, 0) == 0; }},
-      {"clear no-new-privileges", [&] { return ::prctl(PR_SET_NO_NEW_PRIVS, 0, 0, 0, 0) == 0; }},
       {"start a thread by clone3",
        [&] {
          clone_args args{};
@@ -378,14 +372,6 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
          char const* argv[] = {"/bin/true", nullptr};
          ::syscall(SYS_execveat, AT_FDCWD, "/bin/true", argv, nullptr, 0);
          return false;
-       }},
-      {"read a terminal's typing", [&] { return ::open(typedInto.c_str(), O_RDONLY) >= 0; }},
-      {"read the parent's memory by /proc", [&] { return ::open(("/proc/" + std::to_string(suite) + "/mem").c_str(), O_RDONLY) >= 0; }},
-      {"read the parent's files by /proc/self/..", [&] {
-         return ::open(("/proc/self/../" + std::to_string(suite) + "/environ").c_str(), O_RDONLY) >= 0;
-       }},
-      {"read the parent's folder by /proc", [&] {
-         return ::open(("/proc/" + std::to_string(suite) + "/cwd/").c_str(), O_RDONLY | O_DIRECTORY) >= 0;
        }},
       {"a 32-bit call (int 0x80)",
        [&] {
@@ -408,13 +394,11 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
        }},
   };
   for (Case const& c : cases) {
-    if (std::string(c.what).find("by /proc") != std::string::npos && !zkplatform::pdfWorkerFilesConfined()) continue;
-    std::string const said = inConfinedChild([&] { return failsOrSays(c.attempt(), c.what); });
+    std::string const said = inConfinedChild([&] { return failsOrSays(c.attempt(), c.what); }, kFilterAlone);
     // A call of another architecture's table may end the process instead.
     bool const foreign = std::string(c.what).find("-bit call") != std::string::npos || std::string(c.what).find("x32") != std::string::npos;
     EXPECT_TRUE(said == "refused" || (foreign && said == "died")) << c.what << ": " << said;
   }
-  ::close(terminal);
   ::close(unconnected);
   ::close(suitesPidfd);
   ::close(listener);
@@ -422,6 +406,131 @@ TEST_F(Confinement, OtherRoutesOutAreRefused) {
   EXPECT_EQ(::stat(kept.c_str(), &s), 0) << "the kept file is still there";
   EXPECT_EQ(s.st_size, 4) << "the kept file keeps its bytes";
   EXPECT_NE(::lstat(made.c_str(), &s), 0) << "no file was made";
+}
+
+namespace {
+
+// Whether `path` can be read: a file's first bytes (a terminal's, or a device's, where it holds
+// any), a folder's list of names.
+bool readable(std::string const& path) {
+  int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat s {};
+  bool read = ::fstat(fd, &s) == 0;
+  char buffer[4096];
+  if (read) read = (S_ISDIR(s.st_mode) ? ::syscall(SYS_getdents64, fd, buffer, sizeof buffer) : ::read(fd, buffer, sizeof buffer)) >= 0 || errno == EAGAIN;
+  ::close(fd);
+  return read;
+}
+
+// A font file that the font configuration lists, empty where it lists none.
+std::string aListedFont() {
+  FcFontSet* const set = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  FcChar8* file = nullptr;
+  if (set == nullptr || set->nfont == 0 || FcPatternGetString(set->fonts[0], FC_FILE, 0, &file) != FcResultMatch) return "";
+  return reinterpret_cast<char const*>(file);
+}
+
+}  // namespace
+
+// Landlock alone: of the files only the fonts, the font configuration and the renderer's data,
+// its own /proc files and the devices that hold nothing; not the user's key in a folder of its
+// own, not a file every user may read, not another process's /proc files, not a terminal.
+TEST_F(Confinement, OnlyTheFontsTheirConfigurationAndItsOwnFilesAreRead) {
+  ASSERT_TRUE(FcInit());
+  pid_t const suite = ::getpid();
+  std::string const key = mFolder + "/key";
+  std::ofstream(key) << "secret";
+  ASSERT_EQ(::chmod(key.c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(mFolder.c_str(), 0700), 0);
+  int const terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  std::string const typedInto = ::ptsname(terminal);
+  ASSERT_EQ(::chmod(typedInto.c_str(), 0666), 0);
+  std::string const font = aListedFont();
+  ASSERT_FALSE(font.empty()) << "the font configuration lists no font";
+  std::string const process = "/proc/" + std::to_string(suite);
+  struct Case {
+    std::string path;
+    bool read;
+  };
+  Case const cases[] = {
+      {font, true},
+      {"/etc/fonts/fonts.conf", true},
+      {"/proc/self/status", true},
+      {"/dev/urandom", true},
+      {key, false},
+      {mFolder, false},
+      {"/etc/passwd", false},
+      {"/etc/shadow", false},
+      {"/", false},
+      {"/tmp", false},
+      {process + "/environ", false},
+      {process + "/mem", false},
+      {"/proc/self/../" + std::to_string(suite) + "/environ", false},
+      {process + "/cwd/", false},
+      // Its own /proc files' links lead to nothing else.
+      {"/proc/self/root/etc/passwd", false},
+      {"/proc/thread-self/root/etc/passwd", false},
+      {"/proc/self/root" + key, false},
+      {"/proc/self/cwd/", false},
+      {typedInto, false},
+  };
+  for (Case const& c : cases) {
+    // What is not there cannot be read, confined or not.
+    struct stat s {};
+    if (::stat(c.path.c_str(), &s) != 0 || (!c.read && !readable(c.path))) continue;
+    std::string const said = inConfinedChild([&] { return readable(c.path) ? "read" : "refused"; }, kFilesAlone);
+    EXPECT_EQ(said, c.read ? "read" : "refused") << c.path;
+  }
+  ::close(terminal);
+}
+
+// Root's user given up alone: the child reads neither root's files nor the suite's /proc files.
+TEST_F(Confinement, RootsFilesStayRootsWithTheUserAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the suite does not run as root";
+  std::string const key = mFolder + "/key";
+  std::ofstream(key) << "secret";
+  ASSERT_EQ(::chmod(key.c_str(), 0600), 0);
+  for (std::string const& path : {key, std::string("/etc/shadow"), "/proc/" + std::to_string(::getpid()) + "/environ"}) {
+    struct stat s {};
+    if (::stat(path.c_str(), &s) != 0) continue;
+    EXPECT_EQ(inConfinedChild([&] { return readable(path) ? "read" : "refused"; }, kUserAlone), "refused") << path;
+  }
+}
+
+// Root whose font configuration only root may read: the worker does not stay root to read it,
+// and says why it draws nothing.
+TEST_F(Confinement, RootWithFontsOnlyRootReadsIsRefusedSayingWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the suite does not run as root";
+  std::string const configuration = mFolder + "/fonts.conf";
+  std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<fontconfig><include>/etc/fonts/fonts.conf</include></fontconfig>\n";
+  ASSERT_EQ(::chmod(mFolder.c_str(), 0700), 0);
+  std::string const said = inConfinedChild([] { return std::string("confined"); }, {});
+  EXPECT_EQ(said, "confined") << "with the system's configuration";
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t const pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    ::setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+    FcConfig* const own = FcConfigCreate();
+    bool const loaded = FcConfigParseAndLoad(own, reinterpret_cast<FcChar8 const*>(configuration.c_str()), FcTrue) &&
+                        FcConfigSetCurrent(own);
+    zkplatform::PdfWorkerLack lack = zkplatform::PdfWorkerLack::None;
+    bool const confined = zkplatform::confinePdfWorker({}, &lack);
+    std::string const result = !loaded ? "not loaded"
+                               : confined ? "confined as " + std::to_string(::geteuid())
+                                          : std::string(zkplatform::kPdfWorkerLackWords[int(lack)]);
+    (void)!::write(pipeFds[1], result.data(), result.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string const result = readToEnd(pipeFds[0]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(result, "root-fonts");
 }
 
 #ifdef ZK_ADDRESS_CHECKER
@@ -481,7 +590,7 @@ std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibli
       if (first == 0) {
         ::close(hold[1]);
         ::close(ready[0]);
-        if (zkplatform::confinePdfWorker()) (void)!::write(ready[1], "c", 1);
+        if (zkplatform::confinePdfWorker(kFilterAlone)) (void)!::write(ready[1], "c", 1);
         ::close(ready[1]);
         char byte = 0;
         (void)!::read(hold[0], &byte, 1);
@@ -494,7 +603,7 @@ std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibli
       if (second == 0) {
         ::close(hold[1]);
         ::close(told[0]);
-        std::string const result = zkplatform::confinePdfWorker() ? body(first) : std::string("not confined");
+        std::string const result = zkplatform::confinePdfWorker(kFilterAlone) ? body(first) : std::string("not confined");
         (void)!::write(told[1], result.data(), result.size());
         ::_exit(0);
       }
@@ -518,7 +627,8 @@ std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibli
 }
 
 // The filter made once serves every child: each may signal itself (abort, its limits' own) and
-// no other, neither its sibling nor the process that forked it, and the rest stays refused.
+// no other, neither its sibling nor the process that forked it, and the rest stays refused. The
+// filter alone, so that a child of root's is held back by nothing else.
 TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
   pid_t const group = ::getpgrp();
   struct Case {
@@ -596,7 +706,7 @@ TEST_F(Confinement, RootsWorkerDrawsAsNobody) {
   passwd const* nobody = ::getpwnam("nobody");
   if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "the suite does not run as root";
   uid_t const expected = nobody->pw_uid;
-  EXPECT_EQ(inConfinedChild([] { return std::to_string(::geteuid()) + " " + std::to_string(::getuid()); }),
+  EXPECT_EQ(inConfinedChild([] { return std::to_string(::geteuid()) + " " + std::to_string(::getuid()); }, kUserAlone),
             std::to_string(expected) + " " + std::to_string(expected));
 }
 

@@ -1,25 +1,36 @@
 // The host's side of the worker's processes: a picture is drawn whatever the host does with
-// SIGCHLD, and a fork server that died since the last picture is replaced by a fresh one.
+// SIGCHLD or what its group is sent, a fork server that died since the last picture is replaced
+// by a fresh one, and what the system refuses the worker is named.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "../../zkProcessEnds.h"
+#include "../../zkUnprivileged.h"
 #include "../../../platform/quartz/src/pdf_worker.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 
@@ -322,4 +333,198 @@ TEST(PdfWorkerSignals, PicturesAreDrawnWhileAnotherThreadKeepsForking)
         for (std::string const& pipe : pipesOf(child))
             holding += held.count(pipe) == 0;
     EXPECT_EQ(holding, 0) << "pipes the host has closed, held by its " << forked.size() << " helpers";
+}
+
+namespace {
+
+// Runs `body` in a host of its own (a forked child in a process group of its own, so that what
+// it signals to its group reaches nothing of the suite), its error stream caught. `body` answers
+// words on `words` (the child's descriptor 3); they are read back with the error stream.
+struct HostRun {
+    std::vector<std::int32_t> words;
+    std::string errors;
+    pid_t host = -1;
+};
+
+HostRun inHostOfItsOwn(std::size_t count, std::function<void(int words)> const& body, bool keepRunning = false)
+{
+    HostRun run;
+    int said[2], errors[2];
+    if (::pipe(said) != 0 || ::pipe(errors) != 0)
+        return run;
+    pid_t const host = ::fork();
+    if (host == 0) {
+        ::setpgid(0, 0);
+        ::dup2(errors[1], 2);
+        ::dup2(said[1], 3);
+        ::close_range(4, ~0u, 0);
+        body(3);
+        ::close(3);
+        ::close(2);
+        if (keepRunning)
+            for (;;)
+                ::pause();
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    ::close(errors[1]);
+    run.host = host;
+    run.words.resize(count, -1);
+    if (!readWords(said[0], run.words.data(), count))
+        run.words.assign(count, -1);
+    ::close(said[0]);
+    char buffer[4096];
+    if (!keepRunning)
+        for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;)
+            run.errors.append(buffer, std::size_t(got));
+    ::close(errors[0]);
+    if (!keepRunning)
+        ::waitpid(host, nullptr, 0);
+    return run;
+}
+
+void sayWords(int fd, std::vector<std::int32_t> const& words)
+{
+    std::size_t const bytes = words.size() * sizeof words[0];
+    if (::write(fd, words.data(), bytes) != ssize_t(bytes))
+        ::_exit(1);
+}
+
+std::size_t timesSaid(std::string const& text, std::string const& line)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A host that ignores what a terminal sends its group (started by nohup, or as a script's
+// background job): Ctrl+C, a closed terminal and the stop keys sent to the host's group, again
+// and again while it draws, end no picture and stop none, and the server that draws them is the
+// one that drew the first; killed, the host still ends its server at once.
+TEST(PdfWorkerSignals, SignalsSentToTheHostsGroupReachNoPicture)
+{
+    std::string const pdf = bluePage();
+    int const signals[] = {SIGINT, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU};
+    HostRun const run = inHostOfItsOwn(
+        5,
+        [&](int words) {
+            for (int s : signals)
+                std::signal(s, SIG_IGN);
+            std::int32_t const first = drawn(pdf);
+            pid_t const server = workerServer();
+            std::atomic<bool> sending{true};
+            std::thread sender([&] {
+                for (int i = 0; sending; ++i) {
+                    ::kill(0, signals[i % std::size(signals)]);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+            std::int32_t failed = 0;
+            for (int p = 0; p < 12; ++p)
+                failed += !drawn(greyPage(20 * p));
+            sending = false;
+            sender.join();
+            sayWords(words, {first, failed, workerServer() == server, server > 0 && ::getpgid(server) != ::getpgrp(), server});
+        },
+        true);
+    ASSERT_GT(run.host, 0);
+    EXPECT_EQ(run.words[0], 1) << "the first picture";
+    EXPECT_EQ(run.words[1], 0) << "pictures not drawn while the host's group was signalled";
+    EXPECT_EQ(run.words[2], 1) << "the same server throughout";
+    EXPECT_EQ(run.words[3], 1) << "the server in a process group of its own";
+    ::kill(run.host, SIGKILL);
+    ::waitpid(run.host, nullptr, 0);
+    if (run.words[4] > 0) {
+        EXPECT_TRUE(endsWithin(run.words[4], std::chrono::seconds(5))) << "the server, its host killed";
+    }
+}
+
+namespace {
+
+// A filter of the kind a container sets on the processes it starts, taken on for good by this
+// process and all it starts: the call `call` (and prctl with `prctlOption` as its first argument,
+// where given) answers `error`, as a kernel built without that call answers.
+bool takeOnRefusal(long call, int error, long prctlOption = -1)
+{
+    sock_filter const program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(call), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | std::uint32_t(error)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_prctl, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(prctlOption), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog const filter{static_cast<unsigned short>(std::size(program)), const_cast<sock_filter*>(program)};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+bool limit(int resource, rlim_t most)
+{
+    rlimit const l{most, most};
+    return ::setrlimit(resource, &l) == 0;
+}
+
+}  // namespace
+
+// Where the system keeps the worker from drawing any picture, each picture is refused and the
+// cause is named once, as a missing worker is: too few descriptors, too few processes (the
+// server's own start, or its fork of a picture's process), no system-call filter, no Landlock.
+TEST(PdfWorkerSignals, WhatTheSystemRefusesIsNamedOnce)
+{
+    std::string const pdf = bluePage();
+    std::optional<zkUserIds> const unprivileged = zkUnprivilegedUser();
+    // The process limit holds for a user without privileges only.
+    bool const reachable = !unprivileged || zkReachableByOthers(pdfWorkerPath());
+    struct Case {
+        char const* what;
+        bool asUnprivileged;
+        std::function<bool()> before;  // the system's refusal, taken on before the first picture
+        std::function<bool()> after;   // or after it
+        char const* cause;
+    };
+    Case const cases[] = {
+        {"12 descriptors", false, [] { return limit(RLIMIT_NOFILE, 12); }, nullptr,
+         "the system refuses zkpdfpicture the descriptors it needs (RLIMIT_NOFILE)"},
+        {"one process for the host", true, [] { return limit(RLIMIT_NPROC, 1); }, nullptr,
+         "the system refuses zkpdfpicture the processes it needs (RLIMIT_NPROC)"},
+        {"one process, reached once the server runs", true, nullptr,
+         [] {
+             rlimit const one{1, 1};
+             return ::prlimit(workerServer(), RLIMIT_NPROC, &one, nullptr) == 0 && limit(RLIMIT_NPROC, 1);
+         },
+         "the system refuses zkpdfpicture the processes it needs (RLIMIT_NPROC)"},
+        {"no system-call filter", false, [] { return takeOnRefusal(__NR_seccomp, ENOSYS, PR_SET_SECCOMP); }, nullptr,
+         "the system has no system-call filter (seccomp) to confine zkpdfpicture"},
+        {"no Landlock", false, [] { return takeOnRefusal(__NR_landlock_create_ruleset, ENOSYS); }, nullptr,
+         "the system cannot confine the files zkpdfpicture reads (no Landlock)"},
+    };
+    std::string notRun;
+    for (Case const& c : cases) {
+        if (c.asUnprivileged && !reachable) {
+            notRun += std::string(notRun.empty() ? "" : ", ") + c.what;
+            continue;
+        }
+        HostRun const run = inHostOfItsOwn(4, [&](int words) {
+            if (c.asUnprivileged && !zkBecome(unprivileged))
+                ::_exit(1);
+            std::int32_t const set = c.before ? c.before() : 1;
+            std::int32_t const first = drawn(pdf);
+            std::int32_t const then = c.after ? c.after() : 1;
+            std::int32_t const second = drawn(pdf), third = drawn(pdf);
+            sayWords(words, {set && then, first, second, third});
+        });
+        ASSERT_EQ(run.words[0], 1) << c.what << ": the refusal could not be set up";
+        EXPECT_EQ(run.words[1], c.after ? 1 : 0) << c.what << ": the first picture";
+        EXPECT_EQ(run.words[2] + run.words[3], 0) << c.what << ": the pictures after it";
+        EXPECT_EQ(timesSaid(run.errors, "zkGRAPH: PDF pictures cannot be read: "), 1u) << c.what << ":\n" << run.errors;
+        EXPECT_EQ(timesSaid(run.errors, std::string("zkGRAPH: PDF pictures cannot be read: ") + c.cause + "\n"), 1u)
+            << c.what << ":\n" << run.errors;
+    }
+    if (!notRun.empty())
+        GTEST_SKIP() << "the worker lies where the user nobody cannot reach it, so these ran not: " << notRun;
 }

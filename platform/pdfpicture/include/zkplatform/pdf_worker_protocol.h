@@ -31,4 +31,24 @@ enum PdfWorkerChannel : int {
 // What the report channel carries: two of these, then its end.
 using PdfWorkerReportWord = std::int32_t;
 
+// What keeps the worker from drawing any picture on this system, which the host names to the
+// user instead of blaming the picture: the server that cannot fork, or a child that cannot be
+// confined, writes kPdfWorkerLackLine and the lack's word, alone on a line, on the request's error
+// channel. The host reads only the words below, so a worker taken over by a picture can make it
+// say nothing but one of them.
+enum class PdfWorkerLack {
+  None,
+  Descriptors,       // the descriptors a picture takes refused (RLIMIT_NOFILE)
+  Processes,         // no process to draw in (RLIMIT_NPROC)
+  SystemCallFilter,  // the kernel takes no system-call filter (seccomp)
+  FileRules,         // the kernel cannot confine the reading of files (Landlock)
+  FontsOfRoot,       // started by root, whose fonts the unprivileged user could not read
+  Kinds
+};
+
+inline constexpr char kPdfWorkerLackLine[] = "zkpdfpicture cannot draw: ";
+
+inline constexpr char const* kPdfWorkerLackWords[int(PdfWorkerLack::Kinds)] = {
+    "", "descriptors", "processes", "seccomp", "landlock", "root-fonts"};
+
 }  // namespace zkplatform
