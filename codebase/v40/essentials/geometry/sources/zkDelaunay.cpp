@@ -14,6 +14,9 @@ namespace {
 
 char const* const kDelaunaySourceName = "codebase/v40/essentials/geometry/sources/zkDelaunay";
 
+// Records a block: 4,096 edges, under a megabyte.
+std::size_t const kBlockRecords = 4 * 4096;
+
 bool isSamePlace(zkVertex2D const& a, zkVertex2D const& b)
 {
     return !zkVertex2D::isOutOfOrder(a, b) && !zkVertex2D::isOutOfOrder(b, a);
@@ -86,10 +89,33 @@ std::vector<int32_t> ringAround(zkQuadEdge* out, std::size_t maxDegree,
 
 zkDelaunay::zkDelaunay() = default;
 
-zkDelaunay::~zkDelaunay()
+zkDelaunay::~zkDelaunay() = default;
+
+zkQuadEdge* zkDelaunay::makeEdge(zkVertex2D const* a, zkVertex2D const* b)
 {
-    for (zkQuadEdge* group : mEdgeGroups)
-        zkQuadEdge::deleteEdge(group);
+    zkQuadEdge* group = nullptr;
+    if (!mFreeGroups.empty()) {
+        group = mFreeGroups.back();
+        mFreeGroups.pop_back();
+    } else {
+        if (mEdgeBlocks.empty() || mBlockUsed == kBlockRecords) {
+            mEdgeBlocks.push_back(std::make_unique<zkQuadEdge[]>(kBlockRecords));
+            mBlockUsed = 0;
+        }
+        group = &mEdgeBlocks.back()[mBlockUsed];
+        mBlockUsed += 4;
+    }
+    zkQuadEdge* e = zkQuadEdge::initGroup(group);
+    e->setVertex(a);
+    e->sym()->setVertex(b);
+    return e;
+}
+
+zkQuadEdge* zkDelaunay::connect(zkQuadEdge* a, zkQuadEdge* b)
+{
+    return zkQuadEdge::connectMade(a, b, [this](zkVertex2D const* p, zkVertex2D const* q) {
+        return makeEdge(p, q);
+    });
 }
 
 void zkDelaunay::triangulate(std::vector<double> const& x, std::vector<double> const& y,
@@ -184,7 +210,6 @@ bool zkDelaunay::getNeighborRings(std::size_t count,
 
 void zkDelaunay::recordEdge(zkQuadEdge* e)
 {
-    mEdgeGroups.push_back(e->first());
     e->first()->mSlot = mQuadEdges.size();
     mQuadEdges.push_back(e);
     ++mQECounter;
@@ -212,7 +237,11 @@ void zkDelaunay::removeEdge(zkQuadEdge* e)
         return;
     mQuadEdges[slot] = nullptr;
     --mQECounter;
-    if (!mIsMerging) {
+    // The merge removes an edge from the structure before the list and holds it no longer;
+    // an edge removed from the list alone, outside the merge, may still be linked.
+    if (mIsMerging)
+        mFreeGroups.push_back(e->first());
+    else {
         std::size_t const size = mQuadEdges.size();
         compactEdges();
         mQuadEdges.resize(size, nullptr);
@@ -224,17 +253,17 @@ void zkDelaunay::triangulateThree(std::size_t first, std::pair<zkQuadEdge*, zkQu
     zkVertex2D const& s1 = mVertices[first];
     zkVertex2D const& s2 = mVertices[first + 1];
     zkVertex2D const& s3 = mVertices[first + 2];
-    zkQuadEdge* a = zkQuadEdge::makeEdge(&s1, &s2);
-    zkQuadEdge* b = zkQuadEdge::makeEdge(&s2, &s3);
+    zkQuadEdge* a = makeEdge(&s1, &s2);
+    zkQuadEdge* b = makeEdge(&s2, &s3);
     recordEdge(a);
     recordEdge(b);
     zkQuadEdge::splice(a->sym(), b);
     if (zkVertex2D::isCounterClockwise(s1, s2, s3)) {
-        zkQuadEdge* c = zkQuadEdge::connect(b, a);
+        zkQuadEdge* c = connect(b, a);
         recordEdge(c);
         pair = {a, b->sym()};
     } else if (zkVertex2D::isCounterClockwise(s1, s3, s2)) {
-        zkQuadEdge* c = zkQuadEdge::connect(b, a);
+        zkQuadEdge* c = connect(b, a);
         recordEdge(c);
         pair = {c->sym(), c};
     } else {
@@ -249,7 +278,7 @@ void zkDelaunay::divideAndConquer(std::size_t first, std::size_t end,
     if (count < 2)
         return;
     if (count == 2) {
-        zkQuadEdge* a = zkQuadEdge::makeEdge(&mVertices[first], &mVertices[first + 1]);
+        zkQuadEdge* a = makeEdge(&mVertices[first], &mVertices[first + 1]);
         recordEdge(a);
         pair = {a, a->sym()};
         return;
@@ -284,7 +313,7 @@ void zkDelaunay::mergeHulls(zkQuadEdge* ldi, zkQuadEdge* rdi, zkQuadEdge*& ldo,
         else
             break;
     }
-    zkQuadEdge* basel = zkQuadEdge::connect(rdi->sym(), ldi);
+    zkQuadEdge* basel = connect(rdi->sym(), ldi);
     recordEdge(basel);
     // Every record holds its own copy of its origin, so vertices compare by number.
     if (ldi->orig()->getID() == ldo->orig()->getID())
@@ -320,9 +349,9 @@ void zkDelaunay::mergeHulls(zkQuadEdge* ldi, zkQuadEdge* rdi, zkQuadEdge*& ldo,
             break;
         if (!lNowValid || (rNowValid && zkVertex2D::isWithinCircle(lcand->dest(), lcand->orig(),
                                                                    rcand->orig(), rcand->dest())))
-            basel = zkQuadEdge::connect(rcand, basel->sym());
+            basel = connect(rcand, basel->sym());
         else
-            basel = zkQuadEdge::connect(basel->sym(), lcand->sym());
+            basel = connect(basel->sym(), lcand->sym());
         recordEdge(basel);
     }
 }

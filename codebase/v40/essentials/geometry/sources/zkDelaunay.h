@@ -2,6 +2,7 @@
 #define ZK_DELAUNAY_H
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
                           zkString_v3 const& path) const;
 
 private:
+    // makeEdge and connect with the new group taken from the triangulator's blocks.
+    zkQuadEdge* makeEdge(zkVertex2D const* a, zkVertex2D const* b);
+    zkQuadEdge* connect(zkQuadEdge* a, zkQuadEdge* b);
     void recordEdge(zkQuadEdge* e);
     void compactEdges();
     void triangulateThree(std::size_t first, std::pair<zkQuadEdge*, zkQuadEdge*>& pair);
@@ -70,7 +74,14 @@ private:
     // null slot behind, so a removal costs no shifting; the slots close up afterwards.
     std::vector<zkQuadEdge*> mQuadEdges;
     uint32_t mQECounter = 0;
-    std::vector<zkQuadEdge*> mEdgeGroups;
+    // Every group made, four records each, in blocks that never move: a merge makes some
+    // seven edges a point, and a heap allocation for each cost more than the merge itself.
+    // The groups of edges the merge removed, unlinked from everything, are made again first:
+    // some three in five edges made are removed, and their memory would be the triangulation's
+    // larger part.
+    std::vector<std::unique_ptr<zkQuadEdge[]>> mEdgeBlocks;
+    std::size_t mBlockUsed = 0;
+    std::vector<zkQuadEdge*> mFreeGroups;
     bool mIsMerging = false;
 };
 

@@ -12,21 +12,6 @@ namespace {
 
 char const* const kQuadEdgeSourceName = "codebase/v40/essentials/geometry/sources/zkQuadEdge";
 
-zkQuadEdge* rotOf(zkQuadEdge const* e)
-{
-    return e == nullptr ? nullptr : e->rot();
-}
-
-zkQuadEdge* nextOf(zkQuadEdge const* e)
-{
-    return e == nullptr ? nullptr : e->oNext();
-}
-
-zkVertex2D* origOf(zkQuadEdge const* e)
-{
-    return e == nullptr ? nullptr : e->orig();
-}
-
 } // namespace
 
 void zkQuadEdge::throwNullPointer(unsigned long line, char const* function)
@@ -37,27 +22,9 @@ void zkQuadEdge::throwNullPointer(unsigned long line, char const* function)
 
 void zkQuadEdge::setVertex(zkVertex2D const* vertex)
 {
-    mVertex.reset(vertex == nullptr ? nullptr : new zkVertex2D(*vertex));
+    mHasVertex = vertex != nullptr;
+    mVertex = mHasVertex ? *vertex : zkVertex2D();
 }
-
-zkQuadEdge* zkQuadEdge::sym() const { return rotOf(mRot); }
-zkQuadEdge* zkQuadEdge::rotSym() const { return rotOf(sym()); }
-zkQuadEdge* zkQuadEdge::oPrev() const { return rotOf(nextOf(mRot)); }
-zkQuadEdge* zkQuadEdge::lNext() const { return rotOf(nextOf(rotSym())); }
-zkQuadEdge* zkQuadEdge::lPrev() const
-{
-    zkQuadEdge const* next = mNext;
-    return next == nullptr ? nullptr : next->sym();
-}
-zkQuadEdge* zkQuadEdge::rNext() const
-{
-    zkQuadEdge const* next = nextOf(mRot);
-    return next == nullptr ? nullptr : next->rotSym();
-}
-zkQuadEdge* zkQuadEdge::rPrev() const { return nextOf(sym()); }
-zkVertex2D* zkQuadEdge::dest() const { return origOf(sym()); }
-zkVertex2D* zkQuadEdge::right() const { return origOf(mRot); }
-zkVertex2D* zkQuadEdge::left() const { return origOf(rotSym()); }
 
 bool zkQuadEdge::isToTheRight(zkVertex2D const* v) const
 {
@@ -87,12 +54,14 @@ bool zkQuadEdge::isToTheLeft(zkQuadEdge const* e, zkVertex2D const* v)
     return v->isCounterClockwise(*e->orig(), *e->dest());
 }
 
-zkQuadEdge* zkQuadEdge::makeEdge()
+zkQuadEdge* zkQuadEdge::makeEdge() { return initGroup(new zkQuadEdge[4]); }
+
+zkQuadEdge* zkQuadEdge::initGroup(zkQuadEdge* group)
 {
-    auto* group = new zkQuadEdge[4];
-    for (std::ptrdiff_t k = 0; k < 4; ++k) {
+    for (std::uint8_t k = 0; k < 4; ++k) {
         group[k].mGroupIndex = k;
         group[k].mRot = &group[(k + 1) % 4];
+        group[k].mHasVertex = false;
     }
     group[0].mNext = &group[0];
     group[1].mNext = &group[3];
@@ -135,12 +104,7 @@ void zkQuadEdge::splice(zkQuadEdge* a, zkQuadEdge* b)
 
 zkQuadEdge* zkQuadEdge::connect(zkQuadEdge* a, zkQuadEdge* b)
 {
-    if (a == nullptr || b == nullptr || a->lNext() == nullptr)
-        throwNullPointer(148, "connect");
-    zkQuadEdge* e = makeEdge(a->dest(), b->orig());
-    splice(e, a->lNext());
-    splice(e->sym(), b);
-    return e;
+    return connectMade(a, b, [](zkVertex2D const* p, zkVertex2D const* q) { return makeEdge(p, q); });
 }
 
 void zkQuadEdge::remove(zkQuadEdge* e)

@@ -337,6 +337,39 @@ TEST(zkDelaunay, RandomSetsAreDelaunayAndTileTheirHull)
     }
 }
 
+// Past the first block of edge records, and with the records of removed edges made again: the
+// triangulation still tiles its hull, and every edge between two triangles is locally Delaunay
+// (each opposite corner outside the other triangle's circle), which a record shared by two live
+// edges would break.
+TEST(zkDelaunay, ManyPointsKeepEveryEdgeLocallyDelaunay)
+{
+    std::srand(133);
+    zkDelaunay delaunay;
+    delaunay.test(6000, zkGRAPH::zkRect2D(-2, -2, 4, 4));
+    auto const& vertices = delaunay.getVertices();
+    auto triangles = trianglesOf(delaunay);
+    double sum = 0.0;
+    for (Triangle const& t : triangles)
+        sum += area(t);
+    EXPECT_NEAR(hullArea(vertices), sum, 1e-9 * hullArea(vertices));
+    EXPECT_EQ(delaunay.getNumOfEdges(), triangles.size() + vertices.size() - 1);
+    std::set<zkQuadEdge const*> records;
+    for (uint32_t i = 0; i < delaunay.getNumOfEdges(); ++i) {
+        zkQuadEdge* e = delaunay.getEdge(i);
+        ASSERT_TRUE(records.insert(e).second && records.insert(e->sym()).second) << i;
+        zkQuadEdge* left = e->lNext();
+        zkQuadEdge* right = e->sym()->lNext();
+        if (left->lNext()->lNext() != e || right->lNext()->lNext() != e->sym())
+            continue;
+        zkVertex2D const* l = left->dest();
+        zkVertex2D const* r = right->dest();
+        if (!zkVertex2D::isCounterClockwise(*e->orig(), *e->dest(), *l) ||
+            !zkVertex2D::isCounterClockwise(*e->dest(), *e->orig(), *r))
+            continue;
+        EXPECT_FALSE(zkVertex2D::isWithinCircle(e->orig(), e->dest(), l, r)) << i;
+    }
+}
+
 TEST(zkDelaunay, PointsAreNumberedInInputOrderAndAShortYListStopsFirst)
 {
     auto delaunay = triangulated({5, 1, 3}, {0, 0, 4});

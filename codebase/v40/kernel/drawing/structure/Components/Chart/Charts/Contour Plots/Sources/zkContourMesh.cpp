@@ -1,7 +1,5 @@
 #include "zkContourMesh.h"
 
-#include <unordered_map>
-#include <unordered_set>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +28,72 @@ uint64_t sideKey(int32_t a, int32_t b)
 {
     return a < b ? keyOf(a, b) : keyOf(b, a);
 }
+
+// A map from vertex pairs to two numbers, in one array probed linearly: the mesh of 10,000
+// points looks up some 60,000 sides, and the nodes and buckets of a node-based map cost more in
+// allocations and cache misses than the rest of the triangles. Keys of pairs of vertices, never
+// negative, leave kFree for empty slots; nothing is ever taken out.
+class PairTable {
+public:
+    using Value = std::pair<int32_t, int32_t>;
+
+    explicit PairTable(std::size_t expected)
+    {
+        std::size_t size = 16;
+        while (size < 2 * expected)
+            size *= 2;
+        mSlots.assign(size, Slot{kFree, {0, 0}});
+    }
+
+    // The value of key, made {0, 0} when the key is new; fresh tells which.
+    Value& at(uint64_t key, bool& fresh)
+    {
+        if (2 * (mCount + 1) > mSlots.size())
+            grow();
+        Slot& slot = mSlots[find(key)];
+        fresh = slot.key == kFree;
+        if (fresh) {
+            slot.key = key;
+            ++mCount;
+        }
+        return slot.value;
+    }
+
+    Value* lookUp(uint64_t key)
+    {
+        Slot& slot = mSlots[find(key)];
+        return slot.key == kFree ? nullptr : &slot.value;
+    }
+    Value const* lookUp(uint64_t key) const { return const_cast<PairTable*>(this)->lookUp(key); }
+
+private:
+    static constexpr uint64_t kFree = ~uint64_t(0);
+    struct Slot {
+        uint64_t key;
+        Value value;
+    };
+
+    std::size_t find(uint64_t key) const
+    {
+        std::size_t const mask = mSlots.size() - 1;
+        std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (mSlots[i].key != kFree && mSlots[i].key != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(2 * mSlots.size(), Slot{kFree, {0, 0}});
+        old.swap(mSlots);
+        for (Slot const& slot : old)
+            if (slot.key != kFree)
+                mSlots[find(slot.key)] = slot;
+    }
+
+    std::vector<Slot> mSlots;
+    std::size_t mCount = 0;
+};
 
 std::vector<int32_t> const& ringOf(zkContourMesh::Rings const& rings, std::size_t i)
 {
@@ -99,10 +163,14 @@ void zkContourMesh::triangulate()
     mNeighborVertices = std::move(rings);
 }
 
+// The vertex edge lists of getNeighborEdge, searched for the first edge from lo to hi, are kept
+// as a table of that first edge for each pair: the lists' searches read edges all over memory.
 void zkContourMesh::calculateEdges()
 {
     mEdges.clear();
-    std::vector<std::vector<int32_t>> vertexEdges(mVerticesX.size());
+    std::size_t const vertexCount = mVerticesX.size();
+    PairTable firstEdges(3 * vertexCount);
+    bool fresh = false;
     for (std::size_t v = 0; v < mNeighborVertices.size(); ++v) {
         auto const i = static_cast<int32_t>(v);
         std::vector<int32_t> const& ring = ringOf(mNeighborVertices, v);
@@ -111,7 +179,11 @@ void zkContourMesh::calculateEdges()
             int32_t const n = ring[j];
             if (i > n)
                 continue;
-            vertexEdges.at(v).push_back(static_cast<int32_t>(mEdges.size()));
+            if (v >= vertexCount)
+                throw std::out_of_range("zkContourMesh: a ring beyond the vertices");
+            PairTable::Value& first = firstEdges.at(keyOf(i, n), fresh);
+            if (fresh)
+                first.first = static_cast<int32_t>(mEdges.size());
             int32_t previous;
             if (j > 0)
                 previous = ring[j - 1];
@@ -121,14 +193,24 @@ void zkContourMesh::calculateEdges()
             mEdges.emplace_back(i, n, previous, next, -1, -1, -1, -1, previous == -1 || next == -1);
         }
     }
+    auto neighbourEdge = [&](int32_t a, int32_t b) {
+        int32_t const lo = a < b ? a : b;
+        int32_t const hi = a < b ? b : a;
+        if (lo < 0)
+            return -1;
+        if (static_cast<std::size_t>(lo) >= vertexCount)
+            throw std::out_of_range("zkContourMesh: a neighbour beyond the vertices");
+        PairTable::Value const* first = firstEdges.lookUp(keyOf(lo, hi));
+        return first == nullptr ? -1 : first->first;
+    };
     for (zkContourEdge& edge : mEdges) {
         if (edge.mNeighborVertex0 != -1) {
-            edge.mNeighborEdge00 = getNeighborEdge(vertexEdges, edge.mVertex0, edge.mNeighborVertex0);
-            edge.mNeighborEdge10 = getNeighborEdge(vertexEdges, edge.mVertex1, edge.mNeighborVertex0);
+            edge.mNeighborEdge00 = neighbourEdge(edge.mVertex0, edge.mNeighborVertex0);
+            edge.mNeighborEdge10 = neighbourEdge(edge.mVertex1, edge.mNeighborVertex0);
         }
         if (edge.mNeighborVertex1 != -1) {
-            edge.mNeighborEdge01 = getNeighborEdge(vertexEdges, edge.mVertex0, edge.mNeighborVertex1);
-            edge.mNeighborEdge11 = getNeighborEdge(vertexEdges, edge.mVertex1, edge.mNeighborVertex1);
+            edge.mNeighborEdge01 = neighbourEdge(edge.mVertex0, edge.mNeighborVertex1);
+            edge.mNeighborEdge11 = neighbourEdge(edge.mVertex1, edge.mNeighborVertex1);
         }
     }
 }
@@ -153,11 +235,12 @@ void zkContourMesh::calculateTriangles()
     mTriangles.clear();
     mBorderTriangles.clear();
     // Only looked up, never walked in order: hashed, sized for a mesh of about two triangles a
-    // vertex.
-    std::unordered_set<uint64_t> seen;
-    std::unordered_map<uint64_t, std::pair<int32_t, int32_t>> sides; // triangles numbered from 1
-    seen.reserve(2 * mNeighborVertices.size());
-    sides.reserve(4 * mNeighborVertices.size());
+    // vertex, three sides a vertex. A seen key is one whose first number is 1; removing it
+    // makes that 0.
+    PairTable seen(2 * mNeighborVertices.size());
+    PairTable sides(3 * mNeighborVertices.size()); // triangles numbered from 1
+    mTriangles.reserve(2 * mNeighborVertices.size());
+    bool fresh = false;
     int32_t t = 1;
     for (std::size_t v = 0; v < mNeighborVertices.size(); ++v) {
         auto const i = static_cast<int32_t>(v);
@@ -167,21 +250,24 @@ void zkContourMesh::calculateTriangles()
             int32_t const b = ring[j];
             if (i > a)
                 continue;
-            if (seen.erase(keyOf(i, a)) > 0)
+            PairTable::Value* mark = seen.lookUp(keyOf(i, a));
+            if (mark != nullptr && mark->first == 1) {
+                mark->first = 0;
                 continue;
+            }
             if (b == -1)
                 continue;
             if (a < b)
-                seen.insert(keyOf(a, b));
+                seen.at(keyOf(a, b), fresh).first = 1;
             else if (b < i)
-                seen.insert(keyOf(b, i));
+                seen.at(keyOf(b, i), fresh).first = 1;
             mTriangles.emplace_back(std::vector<int32_t>{i, a, b}, std::vector<int32_t>{-1, -1, -1});
             for (uint64_t key : {sideKey(i, a), sideKey(a, b), sideKey(b, i)}) {
-                auto found = sides.find(key);
-                if (found == sides.end())
-                    sides.emplace(key, std::make_pair(t, 0));
-                else if (found->second.second == 0)
-                    found->second.second = t;
+                PairTable::Value& found = sides.at(key, fresh);
+                if (fresh)
+                    found = {t, 0};
+                else if (found.second == 0)
+                    found.second = t;
             }
             ++t;
         }
@@ -192,11 +278,10 @@ void zkContourMesh::calculateTriangles()
         std::vector<int32_t> const& c = triangle.mVertices;
         int32_t const corners[3][2] = {{c[0], c[1]}, {c[1], c[2]}, {c[2], c[0]}};
         for (int s = 0; s < 3; ++s) {
-            auto found = sides.find(sideKey(corners[s][0], corners[s][1]));
-            if (found == sides.end() || found->second.second == 0)
+            PairTable::Value const* found = sides.lookUp(sideKey(corners[s][0], corners[s][1]));
+            if (found == nullptr || found->second == 0)
                 continue;
-            int32_t const other =
-                found->second.first == number ? found->second.second : found->second.first;
+            int32_t const other = found->first == number ? found->second : found->first;
             triangle.mNeighborTriangles[static_cast<std::size_t>(s)] = other - 1;
         }
         for (int32_t neighbour : triangle.mNeighborTriangles) {

@@ -433,6 +433,52 @@ TEST(zkContourMesh, VertexNumbersAbove65535KeepTheirTrianglesApart)
     EXPECT_EQ((std::vector<int32_t>{0, 1}), mesh.getBorderTriangles());
 }
 
+// Rings far fuller than a planar mesh's: every edge still finds the neighbour edges that the
+// vertex edge lists give, and every triangle the ones beside it.
+TEST(zkContourMesh, RingsOfManyNeighboursLinkEveryEdgeAndTriangle)
+{
+    int32_t const count = 12;
+    zkContourMesh::Rings everyOther(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        for (int32_t n = 0; n < count; ++n)
+            if (n != i)
+                everyOther[static_cast<std::size_t>(i)].push_back(n);
+        everyOther[static_cast<std::size_t>(i)].push_back(everyOther[static_cast<std::size_t>(i)][0]);
+    }
+    std::vector<double> const zeros(static_cast<std::size_t>(count), 0.0);
+    zkContourMesh full(zeros, zeros, everyOther);
+    full.calculateEdges();
+    ASSERT_EQ(static_cast<std::size_t>(count * (count - 1) / 2), full.getEdges().size());
+    std::vector<std::vector<int32_t>> lists(static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < full.getEdges().size(); ++k)
+        lists[static_cast<std::size_t>(full.getEdges()[k].mVertex0)].push_back(static_cast<int32_t>(k));
+    for (zkContourEdge const& e : full.getEdges()) {
+        EXPECT_EQ(full.getNeighborEdge(lists, e.mVertex0, e.mNeighborVertex0), e.mNeighborEdge00);
+        EXPECT_EQ(full.getNeighborEdge(lists, e.mVertex1, e.mNeighborVertex0), e.mNeighborEdge10);
+        EXPECT_EQ(full.getNeighborEdge(lists, e.mVertex0, e.mNeighborVertex1), e.mNeighborEdge01);
+        EXPECT_EQ(full.getNeighborEdge(lists, e.mVertex1, e.mNeighborVertex1), e.mNeighborEdge11);
+        EXPECT_NE(-1, e.mNeighborEdge00);
+    }
+
+    // A fan of 39 triangles round vertex 0, from its ring alone.
+    zkContourMesh::Rings fan(1);
+    for (int32_t k = 1; k <= 40; ++k)
+        fan[0].push_back(k);
+    fan[0].push_back(-1);
+    zkContourMesh mesh;
+    mesh.setNeighborVertices(fan);
+    mesh.calculateTriangles();
+    ASSERT_EQ(39u, mesh.getTriangles().size());
+    for (int32_t k = 1; k <= 39; ++k) {
+        auto const& triangle = mesh.getTriangles()[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ((std::vector<int32_t>{0, k, k + 1}), triangle.mVertices);
+        EXPECT_EQ((std::vector<int32_t>{k > 1 ? k - 2 : -1, -1, k < 39 ? k : -1}),
+                  triangle.mNeighborTriangles)
+            << k;
+    }
+    EXPECT_EQ(39u, mesh.getBorderTriangles().size());
+}
+
 TEST(zkContourLine, PathsArePolygonsOrSmoothCurves)
 {
     zkContourLine line;
