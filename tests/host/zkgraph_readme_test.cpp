@@ -353,7 +353,8 @@ TEST_F(ReadmeCommands, TheHelpNamesEveryOptionTheReadmeDocuments)
 
 // The README's list of the statements the browser leaves out is the difference of the engine's
 // command table and the browser's catalogue, in the table's order, and each row names where the
-// statement is described: a heading of the page, or an example that uses it.
+// statement is described: a heading of the page, a heading of docs/STATEMENTS.md, or an example
+// that uses it.
 TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
 {
     std::vector<std::string> const expected = statementsTheBrowserLeavesOut();
@@ -361,10 +362,14 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
     std::string const list = section(readme(), "### Statements the browser leaves out");
     ASSERT_FALSE(list.empty());
     std::set<std::string> const anchors = headingAnchors(readme());
+    std::string const statements = readText(fs::path(ZK_SOURCE_DIR) / "docs" / "STATEMENTS.md");
+    std::set<std::string> const entries = headingAnchors(statements);
     std::regex const row(R"(^\| `([A-Za-z0-9]+)` \| (.+) \|$)");
     std::regex const link(R"(\]\(#([a-z0-9_-]+)\))");
+    std::regex const entry(R"(\]\(docs/STATEMENTS\.md#([a-z0-9_-]+)\))");
     std::regex const example(R"(`examples/([a-z0-9]+\.zkg)`)");
     std::vector<std::string> listed;
+    std::vector<std::string> described;
     std::istringstream lines(list);
     std::string line;
     std::smatch match;
@@ -376,6 +381,12 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
         listed.push_back(lowered(name));
         for (auto at = std::sregex_iterator(where.begin(), where.end(), link); at != std::sregex_iterator(); ++at)
             EXPECT_EQ(anchors.count((*at)[1]), 1u) << name << ": " << (*at)[1];
+        for (auto at = std::sregex_iterator(where.begin(), where.end(), entry); at != std::sregex_iterator(); ++at) {
+            EXPECT_EQ(entries.count((*at)[1]), 1u) << name << ": docs/STATEMENTS.md#" << (*at)[1];
+            // The entry is the statement's own: its heading is the statement's name.
+            EXPECT_EQ((*at)[1], lowered(name)) << name;
+            described.push_back((*at)[1]);
+        }
         for (auto at = std::sregex_iterator(where.begin(), where.end(), example); at != std::sregex_iterator(); ++at) {
             std::ifstream in(fs::path(ZK_SOURCE_DIR) / "examples" / std::string((*at)[1]));
             std::ostringstream script;
@@ -383,7 +394,8 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
             EXPECT_NE(lowered(script.str()).find(lowered(name) + "("), std::string::npos) << name << ": " << (*at)[1];
         }
         // Described where the README says, or marked as described nowhere yet.
-        EXPECT_TRUE(where == "—" || std::regex_search(where, link) || std::regex_search(where, example))
+        EXPECT_TRUE(where == "—" || std::regex_search(where, link) || std::regex_search(where, entry) ||
+                    std::regex_search(where, example))
             << name << ": " << where;
         // A statement that the page names in its own text is pointed to where it does so.
         if (where == "—") {
@@ -392,6 +404,60 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
         }
     }
     EXPECT_EQ(listed, expected);
+    // docs/STATEMENTS.md holds an entry for each statement pointed to it, in the table's order.
+    std::vector<std::string> headed;
+    std::istringstream entryLines(statements);
+    while (std::getline(entryLines, line))
+        if (line.rfind("## ", 0) == 0)
+            headed.push_back(lowered(line.substr(3)));
+    EXPECT_EQ(headed, described);
+}
+
+// Each entry of docs/STATEMENTS.md opens with the statement's signature, which names as many
+// arguments as the engine's command table defines for it ("…" after the last one that repeats).
+TEST(StatementsDocument, EachSignatureNamesTheArgumentsTheCommandTableDefines)
+{
+    std::string const statements = readText(fs::path(ZK_SOURCE_DIR) / "docs" / "STATEMENTS.md");
+    std::regex const signature(R"(^`([A-Za-z0-9]+)\(([^)]*)\)`)");
+    std::istringstream lines(statements);
+    std::string line, heading;
+    int entries = 0, headings = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            heading = line.substr(3);
+            ++headings;
+            continue;
+        }
+        std::smatch match;
+        if (heading.empty() || !std::regex_search(line, match, signature))
+            continue;
+        std::string const name = match[1];
+        EXPECT_EQ(name, heading);
+        std::wstring const wide(name.begin(), name.end());
+        long const index = zkFunction::getFunctionIndex(wide);
+        ASSERT_NE(index, zkFunction::kUnknown) << name;
+        zkFunction const definition(zkFunction::getGroupIndex(index), index);
+        std::vector<std::string> named;
+        bool repeats = false;
+        std::istringstream items(match[2].str());
+        std::string item;
+        while (std::getline(items, item, ';')) {
+            item.erase(0, item.find_first_not_of(' '));
+            if (item == "…")
+                repeats = true;
+            else if (!item.empty())
+                named.push_back(item);
+        }
+        EXPECT_EQ(long(named.size()), definition.getNumOfArguments()) << name;
+        if (repeats) {
+            EXPECT_GT(definition.getArgMaxRepeat(definition.getNumOfArguments() - 1), 1) << name;
+        }
+        ++entries;
+        heading.clear();
+    }
+    // Every entry has its signature.
+    EXPECT_EQ(entries, headings);
+    EXPECT_GT(entries, 0);
 }
 
 // "AddRect", "AddOval" and "AddFrame" cover width - 1 and height - 1, as the README says: each
