@@ -1,4 +1,4 @@
-#include "pdf_drawn_page.h"
+#include <zkplatform/pdf_drawn_page.h>
 
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <zkplatform/capped_sink.h>
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_page_content.h>
 
 namespace zkplatform {
 namespace {

@@ -17,9 +17,9 @@
 #include <memory>
 #include <new>
 
-#include "pdf_drawn_page.h"
-#include "pdf_font_programs.h"
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_drawn_page.h>
+#include <zkplatform/pdf_font_programs.h>
+#include <zkplatform/pdf_page_content.h>
 #include <zkplatform/pdf_picture_answer.h>
 #include <zkplatform/poppler_reading.h>
 
