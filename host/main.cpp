@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "zkgraph.h"
+#include <zkplatform/address_checker.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_CHECKED_EXIT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_CHECKED_EXIT 1
-#endif
-#endif
+#include "zkgraph.h"
 
 int main(int argc, char** argv)
 {
@@ -22,7 +16,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     int const status = zkgraphMain(args, ec ? std::string(argv[0]) : self.string(), std::cout, std::cerr);
-#ifdef ZK_CHECKED_EXIT
+#ifdef ZK_ADDRESS_CHECKER
     return status;  // the leak checker runs at exit
 #else
     // Everything is written and the plug-in shut down: the static objects of the host, the

@@ -1,8 +1,8 @@
-#include "cff_from_outlines.h"
+#include <zkplatform/cff_from_outlines.h>
 
 #include <zkplatform/latin_encodings.h>
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 #include <algorithm>
 #include <climits>

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "pdf_syntax.h"
+#include <zkplatform/pdf_bounds.h>
 
 namespace zkplatform {
 namespace {
-
-// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once.
-constexpr std::uint64_t kMostMappedCodes = std::uint64_t{1} << 22;
 
 struct Token {
   enum Kind { End, Hex, Number, Word, Other } kind = End;

@@ -10,7 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <zkplatform/capped_sink.h>
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 #include "pdf_image_data.h"
 #include "pdf_pattern_nesting.h"
 #include "pdf_syntax.h"

@@ -20,7 +20,7 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 namespace zkplatform {
 

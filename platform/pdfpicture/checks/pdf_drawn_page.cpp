@@ -1,4 +1,4 @@
-#include "pdf_drawn_page.h"
+#include <zkplatform/pdf_drawn_page.h>
 
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
@@ -12,25 +12,10 @@
 #include <vector>
 
 #include <zkplatform/capped_sink.h>
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_page_content.h>
 
 namespace zkplatform {
 namespace {
-
-// The most of a drawn page's glyph procedures that are decoded to be looked at: a cairo-written
-// glyph is a few hundred bytes of paths.
-constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
-
-// The most objects a drawn page may hold: cairo writes a few for each font, image, pattern and
-// group of the page. Each takes the readers some hundreds of bytes however small it is written,
-// so that an answer of four million empty objects (183 MB) took the host 4 GB and a minute.
-constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
-
-// The most glyph procedures looked at on a drawn page, each with the resources of the font that
-// draws it: some hundreds of fonts of cairo's 256 glyphs at most each. Fonts that share one
-// dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
-// the host for minutes).
-constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
 
 // Whether the glyph procedure `glyph` of a Type 3 font with resources `resources` draws only
 // what cairo writes there (paths, and images of its own resources or inline): a glyph that

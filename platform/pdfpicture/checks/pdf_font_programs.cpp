@@ -1,4 +1,4 @@
-#include "pdf_font_programs.h"
+#include <zkplatform/pdf_font_programs.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,11 +17,11 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <zkplatform/capped_sink.h>
-#include "cff_from_outlines.h"
+#include <zkplatform/cff_from_outlines.h>
 #include "pdf_cmap.h"
-#include "pdf_dictionaries.h"
-#include "pdf_shown_codes.h"
-#include "sfnt_check.h"
+#include <zkplatform/pdf_dictionaries.h>
+#include <zkplatform/pdf_shown_codes.h>
+#include <zkplatform/sfnt_check.h>
 
 namespace zkplatform {
 namespace {

@@ -8,13 +8,10 @@
 #include <qpdf/Buffer.hh>
 
 #include <zkplatform/capped_sink.h>
+#include <zkplatform/pdf_bounds.h>
 
 namespace zkplatform {
 namespace {
-
-// The most of an image's data that are undone from the filters before its decoder's to find its
-// size: a JPEG's frame header follows its tables and whatever application data it carries.
-constexpr std::uint64_t kMostHeaderBytes = std::uint64_t{16} << 20;
 
 std::uint32_t big(unsigned char const* at, int bytes) {
   std::uint32_t value = 0;

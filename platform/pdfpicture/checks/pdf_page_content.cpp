@@ -1,4 +1,4 @@
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_page_content.h>
 
 #include <vector>
 

@@ -18,7 +18,7 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 #include "pdf_content_walk.h"
 
 namespace zkplatform {

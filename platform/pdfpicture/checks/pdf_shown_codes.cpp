@@ -1,4 +1,4 @@
-#include "pdf_shown_codes.h"
+#include <zkplatform/pdf_shown_codes.h>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>

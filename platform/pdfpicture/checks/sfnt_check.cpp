@@ -1,4 +1,4 @@
-#include "sfnt_check.h"
+#include <zkplatform/sfnt_check.h>
 
 #include <algorithm>
 #include <cstring>

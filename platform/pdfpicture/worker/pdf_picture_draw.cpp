@@ -17,9 +17,9 @@
 #include <memory>
 #include <new>
 
-#include "pdf_drawn_page.h"
-#include "pdf_font_programs.h"
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_drawn_page.h>
+#include <zkplatform/pdf_font_programs.h>
+#include <zkplatform/pdf_page_content.h>
 #include <zkplatform/pdf_picture_answer.h>
 #include <zkplatform/poppler_reading.h>
 
@@ -165,6 +165,18 @@ std::vector<std::uint8_t> answerOf(PdfAnswerHeader header, std::vector<std::uint
   return answer;
 }
 
+// Nothing of a locked document can be read but its header's version, so nothing counts as
+// allowed.
+std::vector<std::uint8_t> lockedAnswer(std::uint8_t const* data, std::size_t size) {
+  PdfAnswerHeader h = emptyPdfAnswer();
+  h.page = kPdfPageAnswerNone;
+  h.document = kPdfDocumentLocked;
+  readHeaderVersion(data, size, h.major, h.minor);
+  h.encrypted = 1;
+  h.unlocked = h.copying = h.printing = 0;
+  return answerOf(h);
+}
+
 std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, int pageNumber) {
   PdfAnswerHeader h = emptyPdfAnswer();
   h.page = kPdfPageAnswerNone;
@@ -175,28 +187,14 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
     h.document = kPdfDocumentNoMemory;
     return answerOf(h);
   }
-  if (document.passwordNeeded) {
-    // Nothing of a locked document can be read, so nothing counts as allowed.
-    readHeaderVersion(data, size, h.major, h.minor);
-    h.document = kPdfDocumentLocked;
-    h.encrypted = 1;
-    h.unlocked = h.copying = h.printing = 0;
-    return answerOf(h);
-  }
+  if (document.passwordNeeded) return lockedAnswer(data, size);
   // What cannot be read whole is not read: only a document locked by a password is made
   // without its pages. The page asked for past the first is refused only when drawn.
   bool const pageRefused = document.opened && document.rewritten && !document.readable;
   if (!document.opened || !document.rewritten || (pageRefused && pageNumber == 1)) return answerOf(h);
   bool popplerLocked = false;
   PopplerDocument* doc = popplerDocumentOf(document.rewritten->getBuffer(), document.rewritten->getSize(), true, popplerLocked);
-  if (doc == nullptr) {
-    if (!popplerLocked) return answerOf(h);
-    readHeaderVersion(data, size, h.major, h.minor);
-    h.document = kPdfDocumentLocked;
-    h.encrypted = 1;
-    h.unlocked = h.copying = h.printing = 0;
-    return answerOf(h);
-  }
+  if (doc == nullptr) return popplerLocked ? lockedAnswer(data, size) : answerOf(h);
   if (!firstPopplerPageReadable(doc)) {
     g_object_unref(doc);
     return answerOf(h);

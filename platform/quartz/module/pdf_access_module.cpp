@@ -4,7 +4,7 @@
 // and draws them in a process of its own.
 #include "pdf_access.h"
 #include <zkplatform/poppler_reading.h>
-#include "pdf_drawn_page.h"
+#include <zkplatform/pdf_drawn_page.h>
 
 #include <poppler.h>
 #include <qpdf/Buffer.hh>

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include <zkplatform/pdf_worker_protocol.h>
-#include <zkplatform/platform_module.h>
+#include <zkplatform/module_paths.h>
 
 namespace zkplatform {
 namespace {

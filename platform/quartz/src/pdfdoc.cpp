@@ -5,9 +5,6 @@
 
 #include <zkplatform/quartz_status.h>
 
-#include <zkplatform/imageio.h>
-#include "no_throw.h"
-
 namespace zkplatform {
 PdfDocument::PdfDocument(std::unique_ptr<Content> content) : mContent(std::move(content)) {}
 
@@ -48,15 +45,6 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* dat
   }
   if (opening != nullptr) *opening = made != nullptr ? PdfOpening::Opened : failed;
   return made;
-}
-
-std::unique_ptr<PdfDocument> PdfDocument::createFromFile(std::string const& path) {
-  return nullOnFailure([&]() -> std::unique_ptr<PdfDocument> {
-    // Regular files of bounded size only: a script may name a pipe or a device.
-    std::vector<std::uint8_t> bytes;
-    if (readFileBytes(path, bytes) != kImageOk) return nullptr;
-    return createFromData(bytes.data(), bytes.size());
-  });
 }
 
 int PdfDocument::pageCount() const { return mContent->pages; }

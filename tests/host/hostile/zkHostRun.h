@@ -20,16 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_HOSTILE_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_HOSTILE_ASAN 1
-#endif
+#include <zkplatform/address_checker.h>
 
-#ifdef ZK_HOSTILE_ASAN
+#ifdef ZK_ADDRESS_CHECKER
 inline constexpr bool kAddressSanitizer = true;
 #else
 inline constexpr bool kAddressSanitizer = false;

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "../../zkProcessEnds.h"
+#include "../../zkProcessNames.h"
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "../zkPictureChecks.h"
@@ -86,29 +87,12 @@ std::vector<int> pixelAt(fs::path const& file, std::size_t x, std::size_t y)
     return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
 }
 
-// The children of process `pid` whose name is `name`.
-std::vector<pid_t> childrenNamed(pid_t pid, std::string const& name)
-{
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (auto const& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-        std::ifstream children(task.path() / "children");
-        for (pid_t child; children >> child;) {
-            std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
-            std::string command;
-            std::getline(comm, command);
-            if (command == name)
-                found.push_back(child);
-        }
-    }
-    return found;
-}
-
 }  // namespace zkPdfWorkerCases
 
 using namespace zkPdfWorkerCases;
 using zkProcessEnds::endsWithin;
 using zkProcessEnds::hasEnded;
+using zkProcessNames::childrenNamed;
 
 class HostilePdfWorker : public zkHostCase {
 protected:

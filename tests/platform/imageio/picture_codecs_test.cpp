@@ -2,24 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "gif_fixture.h"
 #include "imageio_test_images.h"
+#include "../../zkProcessNames.h"
 
 using namespace zkplatform;
+using zkProcessNames::libraryMapped;
 using namespace zkimageio_test;
 
 namespace {
-
-bool codecsMapped(char const* library) {
-  std::ifstream maps("/proc/self/maps");
-  std::string const text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-  return text.find(library) != std::string::npos;
-}
 
 uint8_t const kBareTiffHeader[] = {'I', 'I', '*', 0, 8, 0, 0, 0};
 
@@ -44,10 +38,10 @@ TEST_F(PictureCodecsModule, PngAndJpegLeaveItUnloadedUntilATiffIsWritten) {
         bool const others = encodeImage(image, kTypePNG, png) == kImageOk &&
                             encodeImage(image, kTypeJPEG, jpeg) == kImageOk && decodeImage(png, back) == kImageOk &&
                             decodeImage(jpeg, back) == kImageOk;
-        bool const before = pictureCodecsLoaded() || codecsMapped("zkpicturecodecs");
+        bool const before = pictureCodecsLoaded() || libraryMapped("zkpicturecodecs");
         bool const tiffRoundTrip = encodeImage(image, kTypeTIFF, tiff) == kImageOk &&
                                    decodeImage(tiff, back) == kImageOk && back.pixels == image.pixels;
-        bool const after = pictureCodecsLoaded() && codecsMapped("zkpicturecodecs");
+        bool const after = pictureCodecsLoaded() && libraryMapped("zkpicturecodecs");
         std::exit(others && !before && tiffRoundTrip && after ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

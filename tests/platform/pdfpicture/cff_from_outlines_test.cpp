@@ -15,7 +15,7 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_IDS_H
 
-#include "cff_from_outlines.h"
+#include <zkplatform/cff_from_outlines.h>
 #include "zkCffPrograms.h"
 
 namespace {

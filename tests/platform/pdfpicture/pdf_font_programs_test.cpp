@@ -13,9 +13,9 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include "pdf_dictionaries.h"
-#include "pdf_font_programs.h"
-#include "pdf_shown_codes.h"
+#include <zkplatform/pdf_dictionaries.h>
+#include <zkplatform/pdf_font_programs.h>
+#include <zkplatform/pdf_shown_codes.h>
 #include "zkCffPrograms.h"
 #include "zkPdfPictureFixtures.h"
 

@@ -8,7 +8,7 @@
 
 #include <qpdf/QPDF.hh>
 
-#include "pdf_page_content.h"
+#include <zkplatform/pdf_page_content.h>
 #include "zkPdfPictureFixtures.h"
 
 namespace {

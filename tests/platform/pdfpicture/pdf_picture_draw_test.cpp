@@ -15,7 +15,7 @@
 
 #include <zkplatform/pdf_picture_answer.h>
 
-#include "pdf_drawn_page.h"
+#include <zkplatform/pdf_drawn_page.h>
 #include "pdf_picture_draw.h"
 #include "zkPdfPictureFixtures.h"
 

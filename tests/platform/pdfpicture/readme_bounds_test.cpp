@@ -9,7 +9,7 @@
 
 #include <zkplatform/textline.h>
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 namespace {
 

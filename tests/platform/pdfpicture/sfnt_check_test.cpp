@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sfnt_check.h"
+#include <zkplatform/sfnt_check.h>
 #include "zkPdfPictureFixtures.h"
 
 namespace {

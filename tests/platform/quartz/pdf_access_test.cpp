@@ -1,26 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_pdfdoc.h>
 #include <zkplatform/quartz_status.h>
+#include "../../zkProcessNames.h"
 
 using namespace zkplatform;
+using zkProcessNames::libraryMapped;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-bool mapped(char const* library) {
-  std::ifstream maps("/proc/self/maps");
-  std::string const text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-  return text.find(library) != std::string::npos;
-}
 
 // A one-page document; status receives what closing it answered.
 Bytes smallPdf(PdfDocumentInfo const& info, int& status) {
@@ -51,9 +45,9 @@ TEST_F(QuartzPdfAccess, WritingAPdfLeavesTheReadingLibrariesUnmappedUntilOneIsRe
       {
         int status = 0;
         Bytes const bytes = smallPdf({}, status);
-        bool const beforeReading = mapped("libpoppler") || mapped("libqpdf") || mapped("zkpdfaccess");
+        bool const beforeReading = libraryMapped("libpoppler") || libraryMapped("libqpdf") || libraryMapped("zkpdfaccess");
         auto document = PdfDocument::createFromData(bytes.data(), bytes.size());
-        bool const read = document && document->pageCount() == 1 && mapped("libpoppler") && mapped("zkpdfaccess");
+        bool const read = document && document->pageCount() == 1 && libraryMapped("libpoppler") && libraryMapped("zkpdfaccess");
         std::exit(status == kDrawOK && !beforeReading && read ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

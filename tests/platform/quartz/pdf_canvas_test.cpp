@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_recording.h>
 #include <zkplatform/quartz_status.h>
 
 #include "../../host/hostile/zkPdfPictureFixtures.h"
+#include "../../zkPdfDocumentOfFile.h"
 #include "quartz_test_support.h"
 
 using namespace zkplatform;
@@ -191,17 +190,6 @@ TEST(QuartzPdf, BadPdfDataGivesNoDocument) {
     EXPECT_FALSE(PdfDocument::createFromData(c.data.data(), c.data.size()));
   }
   EXPECT_FALSE(PdfDocument::createFromData(nullptr, 10));
-  EXPECT_FALSE(PdfDocument::createFromFile(tempPath("no-such.pdf")));
-}
-
-// A picture file named by a script may be a folder, a pipe or a device: no document, at once.
-TEST(QuartzPdf, OnlyRegularFilesAreReadAsDocuments) {
-  std::string const pipe = tempPath("pipe.pdf");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  for (std::string const& path : {std::string("/tmp"), pipe, std::string("/dev/zero")}) {
-    EXPECT_FALSE(PdfDocument::createFromFile(path)) << path;
-  }
-  std::remove(pipe.c_str());
 }
 
 TEST(QuartzPdf, PageRendersBackIntoABitmap) {
@@ -435,7 +423,7 @@ TEST(QuartzPdf, FileCanvasWritesWhenClosedOrDestroyed) {
     canvas->beginPage();
     canvas->fillRect({0, 0, 30, 30});
   }
-  auto document = PdfDocument::createFromFile(path);
+  auto document = zkPdfDocumentOfFile(path);
   ASSERT_TRUE(document);
   EXPECT_EQ(document->pageCount(), 1);
   EXPECT_NE(runCommand("pdfinfo '" + path + "'").find("On disk"), std::string::npos);

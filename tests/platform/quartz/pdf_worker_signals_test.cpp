@@ -31,6 +31,7 @@
 
 #include "../../zkProcessEnds.h"
 #include "../../zkUnprivileged.h"
+#include "../../zkProcessNames.h"
 #include "../../../platform/quartz/src/pdf_worker.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 
@@ -54,17 +55,8 @@ bool drawn(std::string const& pdf)
 // The worker's fork server of this process (its child of the worker's name), -1 when none runs.
 pid_t workerServer()
 {
-    std::error_code error;
-    for (auto const& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::ifstream children(task.path() / "children");
-        for (pid_t child; children >> child;) {
-            std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
-            std::string name;
-            if (std::getline(comm, name) && name == "zkpdfpicture")
-                return child;
-        }
-    }
-    return -1;
+    std::vector<pid_t> const servers = zkProcessNames::childrenNamed(::getpid(), "zkpdfpicture");
+    return servers.empty() ? -1 : servers.front();
 }
 
 // Kills the fork server and waits until it is gone from this process's children.

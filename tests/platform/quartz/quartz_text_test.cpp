@@ -13,6 +13,7 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/textline.h>
 
+#include "../../zkPdfDocumentOfFile.h"
 #include "quartz_test_support.h"
 
 using namespace zkplatform;
@@ -430,7 +431,7 @@ TEST_F(QuartzText, PdfCanvasEmbedsTheFaceAndRendersBackWithInk) {
   std::string const fonts = runCommand("pdffonts '" + path + "'");
   EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find(" yes "), std::string::npos) << fonts;
-  auto doc = PdfDocument::createFromFile(path);
+  auto doc = zkPdfDocumentOfFile(path);
   ASSERT_TRUE(doc);
   auto c = canvas();
   c->drawPdfPage(*doc, 1);

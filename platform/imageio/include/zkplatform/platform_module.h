@@ -3,21 +3,15 @@
 // them out of every process that never asks for them.
 //
 // The module exports one C function, `entryName`, that answers a table of functions whose
-// first member is an int version. The module is looked for beside the program or plug-in
-// the layers are linked into, then in the folder the build put it in; a path chosen before
-// the first use replaces both. Once loaded it stays loaded: what it hands out holds its code.
+// first member is an int version. The module is looked for where platformModulePaths says
+// (zkplatform/module_paths.h); a path chosen before the first use replaces those places. Once
+// loaded it stays loaded: what it hands out holds its code.
 #pragma once
 
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace zkplatform {
-
-// Where a file of the platform's own (a module, the PDF picture worker) is looked for, in turn:
-// beside the program or plug-in the layers are linked into, however its path was written, then
-// in the folder the build put it in.
-std::vector<std::string> platformModulePaths(std::string const& fileName);
 
 class PlatformModule {
  public:

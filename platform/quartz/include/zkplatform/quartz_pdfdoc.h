@@ -28,7 +28,6 @@ class PdfDocument {
   // page and draws nothing.
   static std::unique_ptr<PdfDocument> createFromData(std::uint8_t const* data, std::size_t size,
                                                      PdfOpening* opening = nullptr);
-  static std::unique_ptr<PdfDocument> createFromFile(std::string const& path);
   ~PdfDocument();
   PdfDocument(PdfDocument const&) = delete;
   PdfDocument& operator=(PdfDocument const&) = delete;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../../../zkPdfDocumentOfFile.h"
 #include "../../../zkRefusedAllocation.h"
 #include "zkExternalsTestSupport.h"
 #include "zkImage_OLD.h"
@@ -255,7 +256,7 @@ TEST_F(World, PixelsBecomeImagesAndOnePagePdfs)
     zkWriteFile_MAC pdf(L"Disk:Folder:p.pdf", zkWriteFile::kReplace, zkImage_OLD::kPDF);
     pdf.writePDF(pixels.data(), pixels.size(), {0, 0, 4, 2});
     EXPECT_FALSE(pdf.isError());
-    auto document = zkplatform::PdfDocument::createFromFile(disk("Folder/p.pdf"));
+    auto document = zkPdfDocumentOfFile(disk("Folder/p.pdf"));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->pageCount(), 1);
     EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 4);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../../../../zkPdfDocumentOfFile.h"
 #include "zkDeviceQuartz_OLD.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
@@ -696,7 +697,7 @@ TEST(zkDeviceQuartz_OLD, BitmapDrawingWritesItsPdfFileOnlyWhenAsked)
     f.addFile(dir / "bitmap.pdf", zkImage_OLD::kPDF);
     f.drawAndClose();
     ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
-    auto document = zkplatform::PdfDocument::createFromFile((dir / "bitmap.pdf").string());
+    auto document = zkPdfDocumentOfFile((dir / "bitmap.pdf").string());
     ASSERT_NE(document, nullptr);
     EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 30);
     // The picture drawn back from the file shows the red square at its place.

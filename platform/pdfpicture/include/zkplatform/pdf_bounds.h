@@ -59,4 +59,26 @@ constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
 // does, and so do those after it.
 constexpr double kMaxRewriteSeconds = 2;
 
+// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once.
+constexpr std::uint64_t kMostMappedCodes = std::uint64_t{1} << 22;
+
+// The most of an image's data that are undone from the filters before its decoder's to find its
+// size: a JPEG's frame header follows its tables and whatever application data it carries.
+constexpr std::uint64_t kMostHeaderBytes = std::uint64_t{16} << 20;
+
+// The most of a drawn page's glyph procedures that are decoded to be looked at: a cairo-written
+// glyph is a few hundred bytes of paths.
+constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
+
+// The most objects a drawn page may hold: cairo writes a few for each font, image, pattern and
+// group of the page. Each takes the readers some hundreds of bytes however small it is written,
+// so that an answer of four million empty objects (183 MB) took the host 4 GB and a minute.
+constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
+
+// The most glyph procedures looked at on a drawn page, each with the resources of the font that
+// draws it: some hundreds of fonts of cairo's 256 glyphs at most each. Fonts that share one
+// dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
+// the host for minutes).
+constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
+
 }  // namespace zkplatform

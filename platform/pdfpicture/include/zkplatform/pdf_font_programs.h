@@ -4,7 +4,7 @@
 // past its end there. A document with such a program is not read at all.
 #pragma once
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 class QPDF;
 

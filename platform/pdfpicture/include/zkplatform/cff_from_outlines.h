@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 namespace zkplatform {
 

@@ -3,7 +3,7 @@
 // is drawn; a document whose page holds more than a real page does is not read at all.
 #pragma once
 
-#include "pdf_bounds.h"
+#include <zkplatform/pdf_bounds.h>
 
 class QPDF;
 
