@@ -1,9 +1,11 @@
 #include "HostCalculator.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include <zkplatform/files.h>
 #include <zkplatform/fmx_calculations.h>
+#include <zkplatform/utf.h>
 
 namespace {
 
@@ -53,6 +55,14 @@ bool databaseLocation(std::string const& database, std::string& location)
 }
 
 } // namespace
+
+bool HostCalculator::databaseFolderIsText() const
+{
+    std::string location;
+    if (mDatabasePath.empty() || !databaseLocation(mDatabasePath, location))
+        return true;
+    return zkplatform::isUtf8(std::string_view(location).substr(0, location.rfind('/')));
+}
 
 bool HostCalculator::windowMouse(int16_t& h, int16_t& v) const
 {
