@@ -61,7 +61,9 @@ bool HostCalculator::databaseFolderIsText() const
     std::string location;
     if (mDatabasePath.empty() || !databaseLocation(mDatabasePath, location))
         return true;
-    return zkplatform::isUtf8(std::string_view(location).substr(0, location.rfind('/')));
+    // A database directly in the volume root has the root itself for its folder.
+    std::string const root = zkplatform::folderOfDocumentInRoot(location);
+    return zkplatform::isUtf8(root.empty() ? std::string_view(location).substr(0, location.rfind('/')) : root);
 }
 
 bool HostCalculator::windowMouse(int16_t& h, int16_t& v) const

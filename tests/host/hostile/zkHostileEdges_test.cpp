@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -348,12 +350,18 @@ TEST_F(HostileEdges, ADatabaseInAFolderNamedByBytesThatAreNotUTF8IsRefusedBefore
     fs::create_directories(lenient);
     writeFile(notText / "s.zkg", script);
     std::string const refusal = "zkgraph: " + folder().string() + "/d\\xff\\x9b2J/s.zkg: its folder's name is not UTF-8\n";
-    std::vector<std::string> const runs[] = {
-        {(notText / "s.zkg").string()},
-        {"--db", (notText / "s.zkg").string(), "--call", "zkGR_DrawChart", "@" + (notText / "s.zkg").string()},
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+    struct {
+        std::vector<std::string> args;
+        Environment environment;
+    } const runs[] = {
+        {{(notText / "s.zkg").string()}, {}},
+        {{"--db", (notText / "s.zkg").string(), "--call", "zkGR_DrawChart", "@" + (notText / "s.zkg").string()}, {}},
+        // directly in a volume root of that name, whose folder is the root
+        {{(notText / "s.zkg").string()}, {{"ZKGRAPH_VOLUME_ROOT", notText.string()}}},
     };
-    for (auto const& args : runs) {
-        HostRun const r = runHost(args, folder(), mRoot);
+    for (auto const& run : runs) {
+        HostRun const r = runHost(run.args, folder(), mRoot, std::nullopt, run.environment);
         ASSERT_TRUE(r.finished);
         ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
         EXPECT_EQ(WEXITSTATUS(r.status), kExitInputOutput);
