@@ -1,9 +1,11 @@
 #include "HostCalculator.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include <zkplatform/files.h>
 #include <zkplatform/fmx_calculations.h>
+#include <zkplatform/utf.h>
 
 namespace {
 
@@ -53,6 +55,16 @@ bool databaseLocation(std::string const& database, std::string& location)
 }
 
 } // namespace
+
+bool HostCalculator::databaseFolderIsText() const
+{
+    std::string location;
+    if (mDatabasePath.empty() || !databaseLocation(mDatabasePath, location))
+        return true;
+    // A database directly in the volume root has the root itself for its folder.
+    std::string const root = zkplatform::folderOfDocumentInRoot(location);
+    return zkplatform::isUtf8(root.empty() ? std::string_view(location).substr(0, location.rfind('/')) : root);
+}
 
 bool HostCalculator::windowMouse(int16_t& h, int16_t& v) const
 {

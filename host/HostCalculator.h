@@ -27,6 +27,11 @@ public:
 
     // The database file whose path the plug-in asks for; empty: the path is unknown.
     void setDatabasePath(std::string const& path) { mDatabasePath = path; }
+    // Whether the plug-in can be told the database's folder: the host's texts are Unicode, and
+    // a folder named by bytes that are no UTF-8 (below its volume, or the volume root for a
+    // database directly in it) would reach the plug-in with U+FFFD in their place, the name of
+    // another folder. True without a database or below no volume, where no folder is told.
+    bool databaseFolderIsText() const;
     void setVersion(std::string const& version) { mVersion = version; }
     void setWindow(Window const& window) { mWindow = window; }
     // No front window: the window calculations fail and the window has no mouse position.

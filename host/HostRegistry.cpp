@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <zkplatform/excerpt.h>
 #include <zkplatform/imageio.h>
 #include <zkplatform/system.h>
 
@@ -37,13 +38,19 @@ bool HostRegistry::load(std::string const& modulePath, std::string& reason)
     // still shows when it is built, not at the first call.
     mModule = dlopen(modulePath.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     if (!mModule) {
+        // The loader names the module first, as it was given ("<path>: <why>"); the name is
+        // outside text and cut as every message cuts it.
         char const* error = dlerror();
-        reason = error ? error : "cannot load " + modulePath;
+        std::string const said = error ? error : "";
+        if (said.rfind(modulePath + ":", 0) == 0)
+            reason = zkplatform::excerptEnds(modulePath) + said.substr(modulePath.size());
+        else
+            reason = said.empty() ? "cannot load " + zkplatform::excerptEnds(modulePath) : said;
         return false;
     }
     mEntry = reinterpret_cast<zkplatform::PluginEntry>(dlsym(mModule, "FMExternCallProc"));
     if (!mEntry) {
-        reason = modulePath + " has no entry FMExternCallProc";
+        reason = zkplatform::excerptEnds(modulePath) + " has no entry FMExternCallProc";
         dlclose(mModule);
         mModule = nullptr;
         return false;

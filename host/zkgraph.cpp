@@ -376,6 +376,9 @@ int run(HostOptions const& options, std::string const& executablePath, std::ostr
     std::vector<PreparedCall> const calls = prepareCalls(options);
     HostCalculator calculator;
     setUpCalculator(calculator, options);
+    if (!calculator.databaseFolderIsText())
+        throw HostFileError(zkplatform::excerptEnds(options.script.empty() ? options.database : options.script) +
+                            ": its folder's name is not UTF-8");
     HostRegistry registry(calculator);
     fs::path const folder = moduleFolder(executablePath);
     registry.setWindowsModule((folder / "zkgraph_windows.so").string());

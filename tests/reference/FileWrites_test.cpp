@@ -450,6 +450,9 @@ TEST(BrowserFileWrites, TheGermanCatalogueIsReadWithinABoundAndItsEntriesCut) {
       {"an entry of a megabyte", entry, "+0", std::string(50, 'x') + " ... " + std::string(49, 'x') + "!"},
       {"an entry whose bytes are no UTF-8", "nicht\x9b" "2J da\xff", "+0", "nicht\\x9b2J da\\xff"},
       {"a catalogue of 2 GiB", "nicht da", "2200M", kNoSuchFile.inEnglish},
+      {"a catalogue of 16 MiB less a byte", "nicht da", "16777215", "nicht da"},
+      {"a catalogue of 16 MiB", "nicht da", "16777216", "nicht da"},
+      {"a catalogue of 16 MiB and a byte", "nicht da", "16777217", kNoSuchFile.inEnglish},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -461,6 +464,44 @@ TEST(BrowserFileWrites, TheGermanCatalogueIsReadWithinABoundAndItsEntriesCut) {
     ASSERT_NE(run.status, kNoDisk) << run.err;
     EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
     EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", c.reason.c_str()));
+  }
+}
+
+// What is in the German catalogue's place but no catalogue (a pipe that no one writes, a folder,
+// the endless device) gives the English reason, also where a German locale is there: the C
+// library read the same place for the locale's messages, and a pipe there kept the program
+// waiting for its writer for good.
+TEST(BrowserFileWrites, WhatIsNoCatalogueInTheCataloguesPlaceGivesTheEnglishReasonInAnyLocale) {
+  if (!QFileInfo("/usr/share/locale/de/LC_MESSAGES").isDir()) GTEST_SKIP() << "no folder of German catalogues";
+  if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
+  if (!privateLocales().german)
+    GTEST_SKIP() << "no German locale could be made with localedef (the system's locale sources are missing)";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString missing = folder.filePath("missing");
+  const char kInThePlace[] =
+      "mount -t tmpfs zkcatalogue /usr/share/locale/de/LC_MESSAGES || exit 125\n"
+      "eval \"$1\" || exit 125\nshift\nexec \"$@\"\n";
+  const struct {
+    const char* what;
+    const char* make;  // run in the catalogue's folder
+  } cases[] = {
+      {"a pipe", "mkfifo /usr/share/locale/de/LC_MESSAGES/libc.mo"},
+      {"a folder", "mkdir /usr/share/locale/de/LC_MESSAGES/libc.mo"},
+      {"the endless device", "ln -s /dev/zero /usr/share/locale/de/LC_MESSAGES/libc.mo"},
+  };
+  for (const auto& c : cases) {
+    for (const char* language : {"", "de_DE.UTF-8"}) {
+      SCOPED_TRACE(std::string(c.what) + " LANG=" + language);
+      ProgramStart start = startIn(folder.path());
+      if (*language) start.environment.insert("LANG", language);
+      const ProgramRun run =
+          runProgramAs("unshare", {"-Urm", "sh", "-c", kInThePlace, "sh", c.make, de, "--export", missing}, start);
+      ASSERT_TRUE(run.finished);
+      ASSERT_NE(run.status, kNoDisk) << run.err;
+      EXPECT_EQ(run.status, 1) << run.err.substr(0, 2000);
+      EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inEnglish));
+    }
   }
 }
 

@@ -67,17 +67,18 @@ constexpr off_t kLargestCatalogue = off_t(16) << 20;
 
 // The bytes of a regular file of at most kLargestCatalogue bytes, as the C library reads its
 // catalogues: no other kind of file (a device that never ends, a pipe that no one writes) is
-// read. Empty where it cannot be read or is larger (`tooLarge` then).
-std::string regularFileBytes(const std::string& path, bool& tooLarge)
+// read. Empty where it cannot be read or is larger; `there` says whether anything is in the
+// file's place at all.
+std::string regularFileBytes(const std::string& path, bool& there)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    there = fd >= 0 || (errno != ENOENT && errno != ENOTDIR);
     if (fd < 0)
         return {};
     std::string bytes;
     struct stat status;
     const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    tooLarge = regular && status.st_size > kLargestCatalogue;
-    if (regular && !tooLarge) {
+    if (regular && status.st_size <= kLargestCatalogue) {
         bytes.resize(std::size_t(status.st_size));
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -103,7 +104,7 @@ public:
     GermanCatalogue()
     {
         const char* folder = bindtextdomain("libc", nullptr);
-        mBytes = regularFileBytes(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo", mTooLarge);
+        mBytes = regularFileBytes(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo", mThere);
         const uint32_t magic = word(0);
         mSwapped = magic == 0xde120495u;
         if (!mSwapped && magic != 0x950412deu)
@@ -112,9 +113,12 @@ public:
             mBytes.clear();
     }
 
-    // A file in the catalogue's place past any catalogue's size: no German words are taken from
-    // it, not even through a German locale, which reads the same file.
-    bool isTooLarge() const { return mTooLarge; }
+    // Whether anything is in the catalogue's place, taken or not. A German locale's messages
+    // come from that same file, which the C library reads without these bounds: it opens a pipe
+    // and waits for a writer that may never come, and maps a file of any size. So where anything
+    // is there, the German words come from this reader alone, and what it did not take (a pipe,
+    // a device, a folder, a file past any catalogue's size, a damaged one) gives the English.
+    bool isThere() const { return mThere; }
 
     // The translation of the English message, empty for none.
     std::string lookUp(std::string_view english) const
@@ -150,7 +154,7 @@ private:
 
     std::string mBytes;
     bool mSwapped = false;
-    bool mTooLarge = false;
+    bool mThere = false;
 };
 
 std::string germanReason(int error)
@@ -158,7 +162,7 @@ std::string germanReason(int error)
     static const GermanCatalogue catalogue;
     const std::string english = englishReason(error);
     std::string german = catalogue.lookUp(english);
-    if (german.empty() && !catalogue.isTooLarge() && germanMessages())
+    if (german.empty() && !catalogue.isThere() && germanMessages())
         german = strerror_l(error, germanMessages());
     // An entry of a damaged catalogue is cut as every message cuts outside text.
     return german.empty() ? english : excerptEnds(german);

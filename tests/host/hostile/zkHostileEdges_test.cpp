@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -319,6 +321,9 @@ TEST_F(HostileEdges, NamesThatAreNotUTF8OrLongAreShownEscapedAndCut)
         {{"--out", n, script.string()}, "zkgraph: --out " + cut + ": no such folder"},
         {{n}, "zkgraph: " + cut + ": cannot be read (File name too long)"},
         {{"--" + n}, "zkgraph: unknown option --" + std::string(48, 'n') + " ... " + std::string(50, 'n')},
+        {{"--plugin", n, "--call", "zkGR_GetVersion", "1"}, "zkgraph: " + cut + ": cannot open shared object file: File name too long"},
+        {{"--plugin", base + "/\x9b" "2J.so", "--call", "zkGR_GetVersion", "1"},
+         "zkgraph: " + base + "/\\x9b2J.so: cannot open shared object file: No such file or directory"},
     };
     for (auto const& c : cases) {
         HostRun const r = runHost(c.args, folder(), mRoot);
@@ -329,6 +334,46 @@ TEST_F(HostileEdges, NamesThatAreNotUTF8OrLongAreShownEscapedAndCut)
         EXPECT_TRUE(zkplatform::isUtf8(r.err)) << r.err.substr(0, 2000);
         EXPECT_LT(r.err.size(), 1000u);
     }
+}
+
+// The plug-in is told the database's folder as text, and a folder whose name is no UTF-8
+// reached it with U+FFFD for each such byte: the script's pictures went to the folder of that
+// other name where one was there, else failed with "QuickTime error (-43)". Such a database is
+// refused before anything runs; a file name of the same bytes in a UTF-8 folder still draws,
+// its folder being all the plug-in needs.
+TEST_F(HostileEdges, ADatabaseInAFolderNamedByBytesThatAreNotUTF8IsRefusedBeforeAnythingRuns)
+{
+    std::string const script = "OpenDrawing(200;150)\nChartData(1 2)\nBarChart()\nSaveAsPNGFile(\"a.png\")\nCloseDrawing()\n";
+    fs::path const notText = folder() / "d\xff\x9b" "2J";
+    fs::path const lenient = folder() / "d\xef\xbf\xbd\xef\xbf\xbd" "2J";  // the name as U+FFFD would make it
+    fs::create_directories(notText);
+    fs::create_directories(lenient);
+    writeFile(notText / "s.zkg", script);
+    std::string const refusal = "zkgraph: " + folder().string() + "/d\\xff\\x9b2J/s.zkg: its folder's name is not UTF-8\n";
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+    struct {
+        std::vector<std::string> args;
+        Environment environment;
+    } const runs[] = {
+        {{(notText / "s.zkg").string()}, {}},
+        {{"--db", (notText / "s.zkg").string(), "--call", "zkGR_DrawChart", "@" + (notText / "s.zkg").string()}, {}},
+        // directly in a volume root of that name, whose folder is the root
+        {{(notText / "s.zkg").string()}, {{"ZKGRAPH_VOLUME_ROOT", notText.string()}}},
+    };
+    for (auto const& run : runs) {
+        HostRun const r = runHost(run.args, folder(), mRoot, std::nullopt, run.environment);
+        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(WIFEXITED(r.status)) << r.status;
+        EXPECT_EQ(WEXITSTATUS(r.status), kExitInputOutput);
+        EXPECT_EQ(r.err, refusal);
+        EXPECT_FALSE(fs::exists(notText / "a.png"));
+        EXPECT_FALSE(fs::exists(lenient / "a.png"));
+    }
+    writeFile(folder() / "s\xff.zkg", script);
+    HostRun const r = runHost({(folder() / "s\xff.zkg").string()}, folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(folder() / "a.png"));
 }
 
 // A script given as a text of --call is UTF-8 by the same rule as one in a file: an overlong

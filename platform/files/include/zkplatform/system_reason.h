@@ -3,8 +3,9 @@
 // German. English is the C library's own, whatever the user's locale. German is the C library's
 // translation as its German message catalogue holds it: read from the catalogue itself, so that
 // it is there wherever the catalogue is installed, also where no German locale is (a container,
-// a minimal installation), and whatever languages LANGUAGE names first. Where there is no German
-// catalogue, a German locale's own messages, else the English.
+// a minimal installation), and whatever languages LANGUAGE names first. Where nothing is in the
+// German catalogue's place, a German locale's own messages; else (and where what is there is no
+// catalogue within its bound) the English.
 #include <string>
 
 namespace zkplatform {
