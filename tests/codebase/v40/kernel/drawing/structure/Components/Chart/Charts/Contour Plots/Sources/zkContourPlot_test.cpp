@@ -305,6 +305,9 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         // The axes reach 1e15 and put the other fifteen points in one place: two places.
         {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 1170,
          L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // Heights wider apart than any scale of levels reaches: no automatic levels.
+        {peakData(16, 0.0, 3.5e306, 50.0), L"ContourPlot()", 2100, L"Invalid scaling values.",
+         L"Ungueltige Skalierung."},
         {peakData(), L"ContourPlot(128)", 1120, L"Value out of range.", L"Wert ausserhalb"},
         {peakData(), L"ContourPlot()\nContourPlotOptions(;3)", 1120, L"Value out of range.",
          L"Wert ausserhalb"},
