@@ -126,9 +126,9 @@ TEST_F(HostileDataFiles, ASeriesA2DChartLeavesOutIsWrittenAsItsOwnValues)
 }
 
 // 2 January and 4 March written in a format of another order than the reader would take them
-// in: refused by a message that names the date and the order, the old file kept. Where the
-// dates tell the order (a day past the 12th) or the format keeps the chart's, the file is
-// written and reads back as the same dates.
+// in, a date at the end of its day or in the first century: refused by a message that names the
+// date and why, the old file kept. Where the dates tell the order (a day past the 12th) or the
+// format keeps the chart's, the file is written and reads back as the same dates.
 TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
 {
     struct Case {
@@ -143,6 +143,18 @@ TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
         {"1/2/2020 3/4/2020", "|YYYY-MM-DD|", "2020-01-02\t2020-03-04\n3\t4\n", nullptr},
         {"1/2/2020 3/4/2020", "|M-D-YYYY|", "1-2-2020\t3-4-2020\n3\t4\n", nullptr},
         {"1/13/2020 3/4/2020", "|D-M-YYYY|", "13-1-2020\t4-3-2020\n3\t4\n", nullptr},
+        // A time whose fraction of a second rounds up to the next day is the end of a day, 24:00,
+        // which the reader takes as no time; a millisecond less is written.
+        {"12/31/9999&23:59:59.9996 1/2/2000", "", nullptr,
+         "Series 1, Element 1: 12/31/9999&24:00 of the format |M/D/YYYY h:mm| reads back as no date or time"},
+        {"2/29/2000&23:59:59.9995 1/2/2000", "|YYYY-MM-DD hh:mm:ss.z3|", nullptr, "2000-02-29&24:00:00.000 of the format"},
+        {"12/31/9999&23:59:59.999 2/29/2000", "|YYYY-MM-DD hh:mm:ss.z3|",
+         "9999-12-31&23:59:59.999\t2000-02-29&00:00:00.000\n3\t4\n", nullptr},
+        // A year below 100 is written unpadded, and would read back as one of this century or the
+        // last; the year 100 is written.
+        {"1/1/0001 1/2/2000", "|YYYY-MM-DD|", nullptr, "Series 1, Element 1: 1-01-01 of the format |YYYY-MM-DD| reads back as another date"},
+        {"12/31/0099 1/2/2000", "", nullptr, "Series 1, Element 1: 12/31/99 of the format"},
+        {"1/1/0100 1/2/2000", "|YYYY-MM-DD|", "100-01-01\t2000-01-02\n3\t4\n", nullptr},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.format);

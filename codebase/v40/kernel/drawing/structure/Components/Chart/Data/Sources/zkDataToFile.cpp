@@ -542,7 +542,8 @@ bool zkDataToFile::isClashFree()
 // The date order a reader of the file takes, as the chart reading it settles it: from the first
 // date that tells, else by the dot between the parts, the drawing's settings, or month first.
 // A format whose own order of day, month and year differs writes dates that would read back
-// as others: those are refused, named by the first such date. A file that holds dates of a
+// as others: those are refused, named by the first such date, as is a date the reader takes as
+// no date (the end of a day) or as another day (a year below 100). A file that holds dates of a
 // format for people is not one the reader takes back, and is written as it is.
 bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
 {
@@ -560,6 +561,26 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
         zkString_OLD::commaToPoint(item);
         return item;
     };
+    // Refuses the file, named by the cell, its format and why it does not read back.
+    auto refuseCell = [this, &columns](size_t c, size_t i, const std::wstring& why, const wchar_t* location) {
+        refuse(zkError::kInvalidFormat,
+               L"Series " + std::to_wstring(c + 1) + L", Element " + std::to_wstring(i + 1) + L": " +
+                   cell(columns[c], static_cast<long>(i)) + L" of the format " + columns[c].format + L" " + why,
+               location);
+        return false;
+    };
+    // The end of a day (a time that rounded up to 24:00) is a value that no reader takes.
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const Column& column = columns[c];
+        for (size_t i = 0; isDateColumn(column) && i < column.values.size(); ++i) {
+            std::wstring tried = order;
+            short scratch[3] = {-1, -1, -1};
+            if (!column.valid[i] ||
+                zkDateTime_OLD::verifySyntax(readable(column, i), tried, scratch) == zkError::kNoError)
+                continue;
+            return refuseCell(c, i, L"reads back as no date or time", L"/write/3");
+        }
+    }
     // As the reader, the first date that tells settles the order.
     auto isOpen = [&order] { return order.find(L'?') != std::wstring::npos; };
     for (const Column& column : columns) {
@@ -595,12 +616,26 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
                                zkDateTime_OLD::toValue(item, asRead) == zkDateTime_OLD::toValue(item, asWritten);
             if (reads)
                 continue;
-            refuse(zkError::kInvalidFormat,
-                   L"Series " + std::to_wstring(c + 1) + L", Element " + std::to_wstring(i + 1) + L": " +
-                       cell(column, static_cast<long>(i)) + L" of the format " + column.format +
-                       L" reads back in the order " + order,
-                   L"/write/2");
-            return false;
+            return refuseCell(c, i, L"reads back in the order " + order, L"/write/2");
+        }
+    }
+    // A year below 100 has as few digits as it needs, and the reader takes it as a year of this
+    // century or the last: such a date is refused too.
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const Column& column = columns[c];
+        if (!isDateColumn(column) || dateOrderOf(column.format).empty())
+            continue;
+        for (size_t i = 0; i < column.values.size(); ++i) {
+            const double value = std::fabs(column.values[i]);
+            if (!column.valid[i] || !zkDateTime_OLD::hasDateComponent(value))
+                continue;
+            const std::wstring item = readable(column, i);
+            std::wstring asRead = order;
+            short scratch[3] = {-1, -1, -1};
+            if (zkDateTime_OLD::verifySyntax(item, asRead, scratch) == zkError::kNoError &&
+                std::floor(zkDateTime_OLD::toValue(item, asRead)) == std::floor(value))
+                continue;
+            return refuseCell(c, i, L"reads back as another date", L"/write/4");
         }
     }
     return true;

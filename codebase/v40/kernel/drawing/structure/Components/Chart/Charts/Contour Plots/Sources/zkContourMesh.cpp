@@ -1,5 +1,8 @@
 #include "zkContourMesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -103,6 +106,32 @@ std::vector<int32_t> const& ringOf(zkContourMesh::Rings const& rings, std::size_
     return ring;
 }
 
+
+// Whether every vertex lies on the line through the first and the last of them in x, then y,
+// within the rounding of a place in the drawing (the axes place points as floats): the
+// triangles between such points are slivers that no exact placement of them has.
+bool isOnOneLineWithinRounding(std::vector<double> const& x, std::vector<double> const& y)
+{
+    auto before = [&](std::size_t a, std::size_t b) { return x[a] < x[b] || (x[a] == x[b] && y[a] < y[b]); };
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        first = before(i, first) ? i : first;
+        last = before(last, i) ? i : last;
+        largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
+    }
+    double const dx = x.empty() ? 0.0 : x[last] - x[first];
+    double const dy = y.empty() ? 0.0 : y[last] - y[first];
+    double const length = std::hypot(dx, dy);
+    if (x.size() < 3 || !(length > 0.0))
+        return false;
+    double const rounding = 4.0 * largest * std::numeric_limits<float>::epsilon();
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (std::fabs(dx * (y[i] - y[first]) - dy * (x[i] - x[first])) > rounding * length)
+            return false;
+    return true;
+}
 } // namespace
 
 zkContourMesh::zkContourMesh() = default;
@@ -154,6 +183,9 @@ void zkContourMesh::assignVertices(std::vector<zkPoint2D> const& points)
 
 void zkContourMesh::triangulate()
 {
+    if (isOnOneLineWithinRounding(mVerticesX, mVerticesY))
+        throw zkException(zkErrorConstants::kNotEnoughData, __LINE__, "triangulate",
+                          kMeshSourceName, zkDictionary());
     zkDelaunay delaunay;
     delaunay.triangulate(mVerticesX, mVerticesY, mNeighborVertices);
     Rings rings;

@@ -3,6 +3,7 @@
 #include "zkContourMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -40,6 +41,16 @@ std::size_t at(int32_t index)
     return static_cast<std::size_t>(index);
 }
 
+// The power of two that keeps three times the widest difference of the heights (the cubic
+// way between two points takes 3 z1 - 3 z0) within a double: 0 for every ordinary height.
+int overflowingExponent(std::vector<double> const& values)
+{
+    double largest = 0.0;
+    for (double value : values)
+        largest = std::max(largest, std::fabs(value));
+    return largest > std::ldexp(1.0, 1000) ? 8 : 0;
+}
+
 } // namespace
 
 void zkContourMesh::calculateContourLines(std::vector<double> const& values,
@@ -62,12 +73,19 @@ void zkContourMesh::calculateContourLines(std::vector<double> const& values,
     // Without values there is no range for a level to lie in.
     if (values.empty())
         return;
-    double const min = *std::min_element(values.begin(), values.end());
-    double const max = *std::max_element(values.begin(), values.end());
+    // Heights near the largest double differ by more than a double holds: the heights and
+    // levels are then taken at a power of two smaller, exactly, which moves no crossing.
+    int const exponent = overflowingExponent(values);
+    for (double& value : mValues)
+        value = std::ldexp(value, -exponent);
+    double const min = *std::min_element(mValues.begin(), mValues.end());
+    double const max = *std::max_element(mValues.begin(), mValues.end());
     double const tolerance = (max - min) * 0.0001;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (min <= levels[i] && levels[i] <= max)
-            calculateOneContourLine(lines[i], levels[i], tolerance);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        double const level = std::ldexp(levels[i], -exponent);
+        if (min <= level && level <= max)
+            calculateOneContourLine(lines[i], level, tolerance);
+    }
 }
 
 void zkContourMesh::calculateOneContourLine(zkContourLine& line, double level, double tolerance)

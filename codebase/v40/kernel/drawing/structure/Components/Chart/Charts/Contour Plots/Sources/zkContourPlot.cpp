@@ -229,6 +229,12 @@ void zkContourPlot::calculateAutomaticLevels(long s)
     scaling.setMinDC(static_cast<float>(min));
     scaling.setMaxDC(static_cast<float>(max));
     scaling.setUp(kChartID, zkDataConstants::kNumber);
+    // Heights that no scale reaches stop the plot as they stop an axis: without levels the plot
+    // would be drawn without lines.
+    if (scaling.isError()) {
+        setError(zkError::kScalingError, getClassName() + L"/calculateAutomaticLevels/1");
+        return;
+    }
     for (long i = 0; i < scaling.getNumOfMajorValues(); ++i)
         mContourValues.push_back(scaling.getMajorValueUC(i));
 }
@@ -250,6 +256,8 @@ void zkContourPlot::calculateContourLines(long s)
         }
         if (mContourValues.empty())
             calculateAutomaticLevels(s);
+        if (isError())
+            return;
         zkLogFile::write(L"mContourValues: ", mContourValues);
         mMesh.setDoKeepSubTriangles(mMeshDisplay >= kMeshDisplaySubTriangles);
         mMesh.calculateContourLines(values, mContourValues, mContourLines, mMinimumPointDistance,

@@ -364,6 +364,17 @@ TEST(ContourPictures, ScatteredPointsInAnotherOrderDrawTheSameLines)
 // Without three places off one line there is no triangle: the drawing stops with a message
 // instead of saving an empty plot. Items at one place are one point, and an invalid item is
 // left out.
+// Points of the line y = 0.3 x, each as near it as a double comes, some a rounding's width off
+// it: placed in the drawing, the thin triangles between them are no wider than their places'
+// rounding.
+Points onALineWithinRounding()
+{
+    Points points;
+    for (int k = 0; k < 40; ++k)
+        points.push_back({k * 0.1, 0.3 * (k * 0.1) + 1e-17 * ((k * 7) % 3 - 1), static_cast<double>(k)});
+    return points;
+}
+
 TEST(ContourPictures, TooFewPointsOrPointsOnOneLineStopTheDrawing)
 {
     struct Case {
@@ -375,6 +386,7 @@ TEST(ContourPictures, TooFewPointsOrPointsOnOneLineStopTheDrawing)
         {"three in one place", {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}}},
         {"on a line", {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}}},
         {"a row of a grid", {{0, 2, 1}, {1, 2, 2}, {2, 2, 3}, {3, 2, 4}}},
+        {"on a line within rounding", onALineWithinRounding()},
     };
     for (Case const& c : cases) {
         Drawn const d = drawContour(c.points, L"2.5", 0, 4);

@@ -25,8 +25,10 @@ using zkGRAPH::zkPoint2D;
 namespace {
 
 // x, y and z of one item per vertex of the sample mesh, z a hill of height 100 at (7.5, 8.5)
-// whose highest vertex is vertex 7 and whose slopes reach the border at 33 to 55.
-std::wstring peakData(std::size_t count = 16, double far = 0.0)
+// whose highest vertex is vertex 7 and whose slopes reach the border at 33 to 55; each height
+// given as (z - shift) * scale.
+std::wstring peakData(std::size_t count = 16, double far = 0.0, double scale = 1.0,
+                      double shift = 0.0)
 {
     zkContourMesh mesh;
     std::vector<zkPoint2D> const vertices = mesh.getTestVertices();
@@ -38,7 +40,7 @@ std::wstring peakData(std::size_t count = 16, double far = 0.0)
             100.0 * std::exp(-((x - 7.5) * (x - 7.5) + (y - 8.5) * (y - 8.5)) / 60.0);
         xs << (i ? L" " : L"") << x;
         ys << (i ? L" " : L"") << y;
-        zs << (i ? L" " : L"") << z;
+        zs << (i ? L" " : L"") << (z - shift) * scale;
     }
     return xs.str() + L";" + ys.str() + L";" + zs.str();
 }
@@ -303,6 +305,9 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         // The axes reach 1e15 and put the other fifteen points in one place: two places.
         {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 1170,
          L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // Heights wider apart than any scale of levels reaches: no automatic levels.
+        {peakData(16, 0.0, 3.5e306, 50.0), L"ContourPlot()", 2100, L"Invalid scaling values.",
+         L"Ungueltige Skalierung."},
         {peakData(), L"ContourPlot(128)", 1120, L"Value out of range.", L"Wert ausserhalb"},
         {peakData(), L"ContourPlot()\nContourPlotOptions(;3)", 1120, L"Value out of range.",
          L"Wert ausserhalb"},
@@ -334,6 +339,27 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
     ASSERT_EQ(1u, sixteen.size());
     ASSERT_EQ(1u, twenty.size());
     EXPECT_EQ(sixteen[0].getPoints().size(), twenty[0].getPoints().size());
+}
+
+// Heights near the largest a chart takes, whose differences exceed every double, draw the
+// lines that the same heights drawn small do, by either way between the points.
+TEST_F(ContourScript, HeightsNearTheLargestNumberDrawTheLinesOfSmallOnes)
+{
+    for (std::wstring const way : {L";;;;1", L";;;2;3"}) {
+        run(L"ContourPlotOptions(50" + way + L")");
+        auto const small = plot()->getContourLines().at(0).getSegments();
+        run(L"ContourPlotOptions(0" + way + L")", L"ContourPlot()", peakData(16, 0.0, 3.5e306, 50.0));
+        auto const large = plot()->getContourLines().at(0).getSegments();
+        ASSERT_FALSE(small.empty()) << way;
+        ASSERT_EQ(small.size(), large.size()) << way;
+        for (std::size_t k = 0; k < small.size(); ++k) {
+            ASSERT_EQ(small[k].getPoints().size(), large[k].getPoints().size()) << way << " " << k;
+            for (std::size_t i = 0; i < small[k].getPoints().size(); ++i) {
+                EXPECT_NEAR(small[k].getPoints()[i].getX(), large[k].getPoints()[i].getX(), 1e-3) << way;
+                EXPECT_NEAR(small[k].getPoints()[i].getY(), large[k].getPoints()[i].getY(), 1e-3) << way;
+            }
+        }
+    }
 }
 
 TEST_F(ContourScript, ACopiedFrameDrawsTheSamePlot)
