@@ -27,6 +27,14 @@ bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
   return value.isName() && value.getName() == name;
 }
 
+// Whether the operator paints (see ContentVisitor::paints): each is a drawing operation the
+// drawing library records, however little it draws.
+bool paintsOperator(std::string_view op) {
+  static constexpr std::string_view kPainting[] = {"f", "F", "f*", "B", "B*", "b", "b*", "S", "s", "n",
+                                                  "sh", "Do", "Tj", "TJ", "'", "\""};
+  return std::find(std::begin(kPainting), std::end(kPainting), op) != std::end(kPainting);
+}
+
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
@@ -129,6 +137,8 @@ private:
       if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
       if (op != "ID" && op != "EI") mInlineKey.clear();
     }
+    if (paintsOperator(op))
+      for (ContentVisitor* v : mVisitors) v->paints();
     if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
       for (ContentVisitor* v : mVisitors) v->showsText();
     } else if (op == "Do") {

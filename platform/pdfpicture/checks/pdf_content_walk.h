@@ -35,6 +35,9 @@ public:
   virtual void content(QPDFObjectHandle /*stream*/) {}
   // The stream being read shows text (Tj, TJ, ' or ").
   virtual void showsText() {}
+  // An operator of the stream being read paints: fills, strokes or ends a path, paints a
+  // shading, draws an XObject or shows text.
+  virtual void paints() {}
   // An operator of the stream being read names a resource (Do, gs, scn or SCN, Tf, sh); an empty
   // name is one too long to keep, and stands for any.
   virtual void names(Resource /*kind*/, std::string const& /*name*/) {}

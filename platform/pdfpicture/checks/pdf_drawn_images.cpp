@@ -59,6 +59,10 @@ void DrawnImages::names(Resource kind, std::string const& name) {
   mCurrent->unnamed[kindOf(kind)] += 1;
 }
 
+void DrawnImages::paints() {
+  if (mCurrent != nullptr) mCurrent->operations += 1;
+}
+
 void DrawnImages::image(double width, double height, bool inlined) {
   if (inlined && mCurrent != nullptr && width > 0 && height > 0) mCurrent->inlinePixels += width * height;
 }
@@ -68,8 +72,9 @@ void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHand
   mByName[Key(kind, name)].insert(stream.getObjGen());
   if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
   double pixels = 0;
+  // However small, each drawing costs the renderer and the drawing library an image of their own.
   for (auto const& [width, height] : imagePartSizes(stream))
-    if (width > 0 && height > 0) pixels += width * height;
+    if (width > 0 && height > 0) pixels += std::max(width * height, double(kLeastPixelsADrawing));
   mImagePixels[stream.getObjGen()] = pixels;
 }
 
@@ -77,6 +82,7 @@ void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHand
 // chain of forms is as long as the page allows), each stream once.
 struct DrawnImages::Reckoning {
   DrawnImages const& of;
+  bool operations;  // what is reckoned: painting operations (an image holds none), or pixels
   std::map<QPDFObjGen, double> perDrawing;  // of the streams reckoned
   std::set<QPDFObjGen> onPath;
   std::map<Key, double> perName;  // a name's streams and images together
@@ -88,7 +94,7 @@ struct DrawnImages::Reckoning {
 
   double value(QPDFObjGen target) const {
     auto const image = of.mImagePixels.find(target);
-    if (image != of.mImagePixels.end()) return image->second;
+    if (image != of.mImagePixels.end()) return operations ? 0 : image->second;
     auto const stream = perDrawing.find(target);
     return stream == perDrawing.end() ? 0 : stream->second;  // a stream never read draws nothing
   }
@@ -133,7 +139,7 @@ struct DrawnImages::Reckoning {
   }
 
   double drawingOf(Drawn const& drawn) {
-    double pixels = drawn.inlinePixels;
+    double pixels = operations ? drawn.operations : drawn.inlinePixels;
     for (auto const& [key, times] : drawn.named) pixels += times * nameValue(key);
     for (std::size_t kind = 0; kind < kKinds; ++kind)
       if (drawn.unnamed[kind] > 0) pixels += drawn.unnamed[kind] * costliestOf(kind);
@@ -172,13 +178,13 @@ struct DrawnImages::Reckoning {
 
 // Every stream read that no name draws is drawn once (a glyph procedure, an annotation's
 // appearance), and the page's parts as often as its contents name them.
-double DrawnImages::pixels() const {
+double DrawnImages::total(bool operations) const {
   std::map<QPDFObjGen, double> roots = mPageParts;
   std::set<QPDFObjGen> named;
   for (auto const& entry : mByName) named.insert(entry.second.begin(), entry.second.end());
   for (auto const& entry : mStreams)
     if (named.count(entry.first) == 0) roots.emplace(entry.first, 1.0);
-  Reckoning reckoning{*this, {}, {}, {}, {}, {}, 0};
+  Reckoning reckoning{*this, operations, {}, {}, {}, {}, {}, 0};
   double pixels = 0;
   for (auto const& [root, times] : roots) {
     if (!reckoning.reckon(root)) return kEndless;
