@@ -50,10 +50,13 @@ constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
 
 class ContentScanner : public Pipeline {
 public:
-  explicit ContentScanner(std::vector<ContentVisitor*> const& visitors)
-      : Pipeline("content scanner", nullptr), mVisitors(visitors) {}
+  ContentScanner(std::vector<ContentVisitor*> const& visitors, std::uint64_t mostPaints)
+      : Pipeline("content scanner", nullptr), mVisitors(visitors), mMostPaints(mostPaints) {}
+  // Past the painting operations allowed, nothing more is read (the decoding goes on to the
+  // stream's end, which costs far less than reading it).
+  bool stopped() const { return mPaints > mMostPaints; }
   void write(unsigned char const* data, std::size_t length) override {
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length && !stopped(); ++i) {
       // White space between tokens, most of many a page's bytes, passes without a step.
       if (mState == State::Normal)
         while (i < length && isWhite(data[i])) ++i;
@@ -137,8 +140,10 @@ private:
       if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
       if (op != "ID" && op != "EI") mInlineKey.clear();
     }
-    if (paintsOperator(op))
+    if (paintsOperator(op)) {
+      ++mPaints;
       for (ContentVisitor* v : mVisitors) v->paints();
+    }
     if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
       for (ContentVisitor* v : mVisitors) v->showsText();
     } else if (op == "Do") {
@@ -345,6 +350,8 @@ private:
   }
 
   std::vector<ContentVisitor*> const& mVisitors;
+  std::uint64_t mMostPaints;
+  std::uint64_t mPaints = 0;
   State mState = State::Normal;
   std::vector<unsigned char> mString;
   bool mStringBegins = false;
@@ -366,9 +373,9 @@ private:
   unsigned char mRecent[3] = {};
 };
 
-ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes)
+ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes, std::uint64_t mostPaints)
     : mVisitors(std::move(visitors)),
-      mScanner(new ContentScanner(mVisitors)),
+      mScanner(new ContentScanner(mVisitors, mostPaints)),
       mNesting(new PatternNesting),
       mMostBytes(mostBytes) {
   mVisitors.push_back(mNesting);
@@ -379,7 +386,7 @@ ContentWalk::~ContentWalk() {
   delete mNesting;
 }
 
-bool ContentWalk::within() const { return mTotal <= mMostBytes; }
+bool ContentWalk::within() const { return mTotal <= mMostBytes && !mScanner->stopped(); }
 
 bool ContentWalk::firstTime(QPDFObjectHandle object) {
   return !object.isIndirect() || mSeen.insert(object.getObjGen()).second;

@@ -72,14 +72,16 @@ class PatternNesting;
 
 class ContentWalk {
 public:
-  // The walk reads no more than `mostBytes` of content in all.
-  explicit ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes = kMaxPageContentBytes);
+  // The walk reads no more than `mostBytes` of content in all, and stops once it has read more
+  // than `mostPaints` painting operations in all (each stream read once).
+  explicit ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes = kMaxPageContentBytes,
+                       std::uint64_t mostPaints = UINT64_MAX);
   ~ContentWalk();
   ContentWalk(ContentWalk const&) = delete;
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes the walk's bound, past which nothing more is read, or where its tiling
+  // content read passes the walk's bounds, past which nothing more is read, or where its tiling
   // patterns draw one another deeper than the renderer can follow (see PatternNesting). A part
   // of the page's content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);

@@ -45,7 +45,10 @@ bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
   DrawnImages drawn(page);
   std::vector<ContentVisitor*> visitors{&images, &type3};
   if (counted == ImagesCounted::EachDrawing) visitors.push_back(&drawn);
-  ContentWalk walk(visitors);
+  // A page cairo wrote draws every stream it holds, so that one whose streams hold more painting
+  // operations than its drawings may run is refused as soon as they are read.
+  ContentWalk walk(visitors, kMaxPageContentBytes,
+                   counted == ImagesCounted::EachDrawing ? std::uint64_t(kMaxDrawnOperations) : UINT64_MAX);
   return walk.page(page) && images.bounded() && type3.showNoText() &&
          (counted == ImagesCounted::Once ||
           (drawn.pixels() <= double(kMaxPageImagesPixels) && drawn.operations() <= double(kMaxDrawnOperations)));
