@@ -51,6 +51,12 @@ constexpr std::int64_t kLeastPixelsADrawing = 4096;
 // took it 3.7 GB and 20 s); a chart of 50,000 strokes runs 50,000.
 constexpr std::int64_t kMaxDrawnOperations = std::int64_t{1} << 18;
 
+// The painting operations each drawing of a patch of a mesh counts as against
+// kMaxDrawnOperations: the drawing library fills a patch in the time of some thirty fills (6,853
+// patches over a page took the host a second), so that a page paints at most some 8,000
+// patches in all.
+constexpr std::int64_t kOperationsAMeshPatch = 32;
+
 // The most that the streams of a page the worker drew may inflate to together, its images' data
 // apart (the renderer reads those only as far as their size): its content (kMaxPageContentBytes)
 // and its fonts' programs and character maps, which the worker wrote anew within

@@ -518,7 +518,14 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
       }
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
       if (own.isDictionary()) graphicsState(Resource::Pattern, pattern.first, own.getKey("/ExtGState"));  // a shading pattern's
+      if (own.isDictionary() && own.getKey("/Shading").isStream())  // a mesh's patches, painted by the pattern
+        for (ContentVisitor* v : mVisitors) v->follows(Resource::Pattern, pattern.first, own.getKey("/Shading"));
     }
+  QPDFObjectHandle shadings = resources.getKey("/Shading");
+  if (shadings.isDictionary())
+    for (auto shading : shadings.ditems())
+      if (shading.second.isStream())  // a mesh's patches, painted by sh
+        for (ContentVisitor* v : mVisitors) v->follows(Resource::Shading, shading.first, shading.second);
   QPDFObjectHandle states = resources.getKey("/ExtGState");
   if (states.isDictionary())
     for (auto state : states.ditems()) graphicsState(Resource::ExtGState, state.first, state.second);

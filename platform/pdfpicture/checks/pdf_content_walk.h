@@ -50,7 +50,8 @@ public:
   // A stream that a dictionary of resources some stream draws with gives a name of that kind:
   // a form or an image (XObject; an image is not read as content), a tiling pattern (Pattern),
   // or the group of a soft mask that a graphics state sets, or a shading pattern's state
-  // (ExtGState or Pattern). Told for each name of each such dictionary, whether or not the
+  // (ExtGState or Pattern), or the patches of a mesh that sh or a shading pattern paints
+  // (Shading or Pattern; not read as content). Told for each name of each such dictionary, whether or not the
   // stream was read before.
   virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
   // A glyph procedure of a Type 3 font the content can show, whether its resources name the

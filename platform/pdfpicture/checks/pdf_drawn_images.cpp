@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include <zkplatform/capped_sink.h>
+
 namespace zkplatform {
 namespace {
 
@@ -20,6 +22,10 @@ constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
 constexpr double kMostCounted = 1e18;
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+// A patch of a mesh as cairo writes it: a flag, 16 points of 32-bit coordinates, four colours of
+// 16-bit components.
+constexpr double kMeshPatchBytes = 153;
 
 std::size_t kindOf(Resource kind) { return static_cast<std::size_t>(kind); }
 
@@ -40,9 +46,10 @@ void DrawnImages::content(QPDFObjectHandle stream) {
   mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
 }
 
-// Fonts and shadings draw no images (a Type 3 font's glyphs are read as streams of their own).
+// Fonts draw no images (a Type 3 font's glyphs are read as streams of their own); a shading
+// counts for the patches of its mesh.
 void DrawnImages::names(Resource kind, std::string const& name) {
-  if (mCurrent == nullptr || kind == Resource::Font || kind == Resource::Shading) return;
+  if (mCurrent == nullptr || kind == Resource::Font) return;
   if (!name.empty()) {
     Key key(kind, name);
     auto const found = mCurrent->named.find(key);
@@ -70,6 +77,14 @@ void DrawnImages::image(double width, double height, bool inlined) {
 void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHandle stream) {
   if (!stream.isIndirect()) return;
   mByName[Key(kind, name)].insert(stream.getObjGen());
+  if (stream.getDict().hasKey("/ShadingType")) {
+    if (mMeshOperations.count(stream.getObjGen()) == 0) {
+      CappedSink patches(kMaxDrawnMeshBytes, false);
+      double const bytes = pipeBounded(stream, patches, qpdf_dl_generalized) ? double(patches.count()) : kEndless;
+      mMeshOperations[stream.getObjGen()] = bytes / kMeshPatchBytes * double(kOperationsAMeshPatch);
+    }
+    return;
+  }
   if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
   double pixels = 0;
   // However small, each drawing costs the renderer and the drawing library an image of their own.
@@ -95,6 +110,8 @@ struct DrawnImages::Reckoning {
   double value(QPDFObjGen target) const {
     auto const image = of.mImagePixels.find(target);
     if (image != of.mImagePixels.end()) return operations ? 0 : image->second;
+    auto const mesh = of.mMeshOperations.find(target);
+    if (mesh != of.mMeshOperations.end()) return operations ? mesh->second : 0;
     auto const stream = perDrawing.find(target);
     return stream == perDrawing.end() ? 0 : stream->second;  // a stream never read draws nothing
   }

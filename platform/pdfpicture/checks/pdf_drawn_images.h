@@ -59,6 +59,7 @@ private:
   std::map<QPDFObjGen, double> mPageParts;
   std::map<Key, std::set<QPDFObjGen>> mByName;  // the streams and images each name may draw
   std::map<QPDFObjGen, double> mImagePixels;
+  std::map<QPDFObjGen, double> mMeshOperations;  // of each drawing of a mesh's patches
   std::size_t mNamesKept = 0;
 };
 

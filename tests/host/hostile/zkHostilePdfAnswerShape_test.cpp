@@ -70,8 +70,8 @@ std::string pageOfShading(std::string const& function, std::vector<std::string> 
 }
 
 // A page painting a mesh of `patches` green patches over the whole page, deflated (153 bytes a
-// patch).
-std::string pageOfMesh(std::size_t patches)
+// patch), `times` times.
+std::string pageOfMesh(std::size_t patches, int times = 1)
 {
     std::string patch(1, '\0');
     double const points[16][2] = {{0, 0},     {0, 33},    {0, 67},    {0, 100},  {67, 100}, {133, 100},
@@ -85,7 +85,10 @@ std::string pageOfMesh(std::size_t patches)
     mesh.reserve(patch.size() * patches);
     for (std::size_t i = 0; i < patches; ++i)
         mesh += patch;
-    std::vector<std::string> objects = onePage("<< /Shading << /Sh 5 0 R >> >>", streamObject("", "/Sh sh"));
+    std::string painting;
+    for (int i = 0; i < times; ++i)
+        painting += "/Sh sh\n";
+    std::vector<std::string> objects = onePage("<< /Shading << /Sh 5 0 R >> >>", streamObject("", painting));
     objects.push_back(flateStream(deflated(mesh), "/ShadingType 7 /ColorSpace /DeviceRGB /BitsPerCoordinate 32 /BitsPerComponent 16 "
                                                   "/BitsPerFlag 8 /Decode [0 200 0 100 0 1 0 1 0 1]"));
     return pdfOf(objects);
@@ -330,7 +333,8 @@ TEST_F(HostilePdfAnswerShape, ImagesOfDecodersCairoNeverWritesAreRefused)
 // costs an image of its own, so each counts as kLeastPixelsADrawing pixels however small, and a
 // page draws images as often as that leaves within the page's pixels and no more. The same for
 // painting operations: four million fills took the host 3.7 GB, and a form of a thousand fills
-// drawn a thousand times counts a million. At the bounds the pages are drawn.
+// drawn a thousand times counts a million, and a mesh's patches count for each painting of the
+// mesh. At the bounds the pages are drawn.
 TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
 {
     int const drawings = int(zkplatform::kMaxPageImagesPixels / zkplatform::kLeastPixelsADrawing);
@@ -339,6 +343,9 @@ TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
     expectRefused(tinyImageDrawn(drawings + 1), "a 1 x 1 image drawn one time past the bound");
     expectRefused(pageOfFills(1000, 1000), "a form of a thousand fills drawn a thousand times");
     expectRefused(pageOfFills(operations + 1), "one fill past the bound");
+    // A patch of a mesh takes the drawing library some thirty fills' time, and counts so.
+    expectRefused(pageOfMesh(4000, 3), "a mesh of 4,000 patches painted three times");
+    expectDrawn(pageOfMesh(4000, 1), "the mesh painted once");
     // The page fills itself once, and each drawing of the image is an operation too.
     expectDrawn(tinyImageDrawn(drawings), "a 1 x 1 image drawn as often as the bound allows");
     expectDrawn(pageOfFills(operations), "as many fills as the bound allows");

@@ -56,7 +56,9 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
         {"README.md", "and each drawing as at least " + grouped(zkplatform::kLeastPixelsADrawing) +
                           " pixels, so that a page draws images at most " +
                           grouped(zkplatform::kMaxPageImagesPixels / zkplatform::kLeastPixelsADrawing) + " times"},
-        {"README.md", "every drawing of the form they lie in, at most " + grouped(zkplatform::kMaxDrawnOperations) + " together"},
+        {"README.md", "every drawing of the form they lie in, each patch of a mesh painted as " +
+                          std::to_string(zkplatform::kOperationsAMeshPatch) + ", at most " +
+                          grouped(zkplatform::kMaxDrawnOperations) + " together"},
         {"README.md", "a mesh's patches " + std::to_string(zkplatform::kMaxDrawnMeshBytes >> 20) +
                           " MB, the rest the content bound, all of them together " +
                           std::to_string(zkplatform::kMaxDrawnStreamsBytes >> 20) + " MB)"},
