@@ -27,6 +27,14 @@ bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
   return value.isName() && value.getName() == name;
 }
 
+// Whether the operator paints (see ContentVisitor::paints): each is a drawing operation the
+// drawing library records, however little it draws.
+bool paintsOperator(std::string_view op) {
+  static constexpr std::string_view kPainting[] = {"f", "F", "f*", "B", "B*", "b", "b*", "S", "s", "n",
+                                                  "sh", "Do", "Tj", "TJ", "'", "\""};
+  return std::find(std::begin(kPainting), std::end(kPainting), op) != std::end(kPainting);
+}
+
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
@@ -42,10 +50,13 @@ constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
 
 class ContentScanner : public Pipeline {
 public:
-  explicit ContentScanner(std::vector<ContentVisitor*> const& visitors)
-      : Pipeline("content scanner", nullptr), mVisitors(visitors) {}
+  ContentScanner(std::vector<ContentVisitor*> const& visitors, std::uint64_t mostPaints)
+      : Pipeline("content scanner", nullptr), mVisitors(visitors), mMostPaints(mostPaints) {}
+  // Past the painting operations allowed, nothing more is read (the decoding goes on to the
+  // stream's end, which costs far less than reading it).
+  bool stopped() const { return mPaints > mMostPaints; }
   void write(unsigned char const* data, std::size_t length) override {
-    for (std::size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length && !stopped(); ++i) {
       // White space between tokens, most of many a page's bytes, passes without a step.
       if (mState == State::Normal)
         while (i < length && isWhite(data[i])) ++i;
@@ -128,6 +139,10 @@ private:
     if (mInlineDictionary) {
       if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
       if (op != "ID" && op != "EI") mInlineKey.clear();
+    }
+    if (paintsOperator(op)) {
+      ++mPaints;
+      for (ContentVisitor* v : mVisitors) v->paints();
     }
     if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
       for (ContentVisitor* v : mVisitors) v->showsText();
@@ -335,6 +350,8 @@ private:
   }
 
   std::vector<ContentVisitor*> const& mVisitors;
+  std::uint64_t mMostPaints;
+  std::uint64_t mPaints = 0;
   State mState = State::Normal;
   std::vector<unsigned char> mString;
   bool mStringBegins = false;
@@ -356,9 +373,9 @@ private:
   unsigned char mRecent[3] = {};
 };
 
-ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes)
+ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes, std::uint64_t mostPaints)
     : mVisitors(std::move(visitors)),
-      mScanner(new ContentScanner(mVisitors)),
+      mScanner(new ContentScanner(mVisitors, mostPaints)),
       mNesting(new PatternNesting),
       mMostBytes(mostBytes) {
   mVisitors.push_back(mNesting);
@@ -369,7 +386,7 @@ ContentWalk::~ContentWalk() {
   delete mNesting;
 }
 
-bool ContentWalk::within() const { return mTotal <= mMostBytes; }
+bool ContentWalk::within() const { return mTotal <= mMostBytes && !mScanner->stopped(); }
 
 bool ContentWalk::firstTime(QPDFObjectHandle object) {
   return !object.isIndirect() || mSeen.insert(object.getObjGen()).second;
@@ -501,7 +518,14 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
       }
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
       if (own.isDictionary()) graphicsState(Resource::Pattern, pattern.first, own.getKey("/ExtGState"));  // a shading pattern's
+      if (own.isDictionary() && own.getKey("/Shading").isStream())  // a mesh's patches, painted by the pattern
+        for (ContentVisitor* v : mVisitors) v->follows(Resource::Pattern, pattern.first, own.getKey("/Shading"));
     }
+  QPDFObjectHandle shadings = resources.getKey("/Shading");
+  if (shadings.isDictionary())
+    for (auto shading : shadings.ditems())
+      if (shading.second.isStream())  // a mesh's patches, painted by sh
+        for (ContentVisitor* v : mVisitors) v->follows(Resource::Shading, shading.first, shading.second);
   QPDFObjectHandle states = resources.getKey("/ExtGState");
   if (states.isDictionary())
     for (auto state : states.ditems()) graphicsState(Resource::ExtGState, state.first, state.second);

@@ -35,6 +35,9 @@ public:
   virtual void content(QPDFObjectHandle /*stream*/) {}
   // The stream being read shows text (Tj, TJ, ' or ").
   virtual void showsText() {}
+  // An operator of the stream being read paints: fills, strokes or ends a path, paints a
+  // shading, draws an XObject or shows text.
+  virtual void paints() {}
   // An operator of the stream being read names a resource (Do, gs, scn or SCN, Tf, sh); an empty
   // name is one too long to keep, and stands for any.
   virtual void names(Resource /*kind*/, std::string const& /*name*/) {}
@@ -47,7 +50,8 @@ public:
   // A stream that a dictionary of resources some stream draws with gives a name of that kind:
   // a form or an image (XObject; an image is not read as content), a tiling pattern (Pattern),
   // or the group of a soft mask that a graphics state sets, or a shading pattern's state
-  // (ExtGState or Pattern). Told for each name of each such dictionary, whether or not the
+  // (ExtGState or Pattern), or the patches of a mesh that sh or a shading pattern paints
+  // (Shading or Pattern; not read as content). Told for each name of each such dictionary, whether or not the
   // stream was read before.
   virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
   // A glyph procedure of a Type 3 font the content can show, whether its resources name the
@@ -69,14 +73,16 @@ class PatternNesting;
 
 class ContentWalk {
 public:
-  // The walk reads no more than `mostBytes` of content in all.
-  explicit ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes = kMaxPageContentBytes);
+  // The walk reads no more than `mostBytes` of content in all, and stops once it has read more
+  // than `mostPaints` painting operations in all (each stream read once).
+  explicit ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes = kMaxPageContentBytes,
+                       std::uint64_t mostPaints = UINT64_MAX);
   ~ContentWalk();
   ContentWalk(ContentWalk const&) = delete;
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes the walk's bound, past which nothing more is read, or where its tiling
+  // content read passes the walk's bounds, past which nothing more is read, or where its tiling
   // patterns draw one another deeper than the renderer can follow (see PatternNesting). A part
   // of the page's content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include <zkplatform/capped_sink.h>
+
 namespace zkplatform {
 namespace {
 
@@ -20,6 +22,10 @@ constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
 constexpr double kMostCounted = 1e18;
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+// A patch of a mesh as cairo writes it: a flag, 16 points of 32-bit coordinates, four colours of
+// 16-bit components.
+constexpr double kMeshPatchBytes = 153;
 
 std::size_t kindOf(Resource kind) { return static_cast<std::size_t>(kind); }
 
@@ -40,9 +46,10 @@ void DrawnImages::content(QPDFObjectHandle stream) {
   mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
 }
 
-// Fonts and shadings draw no images (a Type 3 font's glyphs are read as streams of their own).
+// Fonts draw no images (a Type 3 font's glyphs are read as streams of their own); a shading
+// counts for the patches of its mesh.
 void DrawnImages::names(Resource kind, std::string const& name) {
-  if (mCurrent == nullptr || kind == Resource::Font || kind == Resource::Shading) return;
+  if (mCurrent == nullptr || kind == Resource::Font) return;
   if (!name.empty()) {
     Key key(kind, name);
     auto const found = mCurrent->named.find(key);
@@ -59,6 +66,10 @@ void DrawnImages::names(Resource kind, std::string const& name) {
   mCurrent->unnamed[kindOf(kind)] += 1;
 }
 
+void DrawnImages::paints() {
+  if (mCurrent != nullptr) mCurrent->operations += 1;
+}
+
 void DrawnImages::image(double width, double height, bool inlined) {
   if (inlined && mCurrent != nullptr && width > 0 && height > 0) mCurrent->inlinePixels += width * height;
 }
@@ -66,10 +77,19 @@ void DrawnImages::image(double width, double height, bool inlined) {
 void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHandle stream) {
   if (!stream.isIndirect()) return;
   mByName[Key(kind, name)].insert(stream.getObjGen());
+  if (stream.getDict().hasKey("/ShadingType")) {
+    if (mMeshOperations.count(stream.getObjGen()) == 0) {
+      CappedSink patches(kMaxDrawnMeshBytes, false);
+      double const bytes = pipeBounded(stream, patches, qpdf_dl_generalized) ? double(patches.count()) : kEndless;
+      mMeshOperations[stream.getObjGen()] = bytes / kMeshPatchBytes * double(kOperationsAMeshPatch);
+    }
+    return;
+  }
   if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
   double pixels = 0;
+  // However small, each drawing costs the renderer and the drawing library an image of their own.
   for (auto const& [width, height] : imagePartSizes(stream))
-    if (width > 0 && height > 0) pixels += width * height;
+    if (width > 0 && height > 0) pixels += std::max(width * height, double(kLeastPixelsADrawing));
   mImagePixels[stream.getObjGen()] = pixels;
 }
 
@@ -77,6 +97,7 @@ void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHand
 // chain of forms is as long as the page allows), each stream once.
 struct DrawnImages::Reckoning {
   DrawnImages const& of;
+  bool operations;  // what is reckoned: painting operations (an image holds none), or pixels
   std::map<QPDFObjGen, double> perDrawing;  // of the streams reckoned
   std::set<QPDFObjGen> onPath;
   std::map<Key, double> perName;  // a name's streams and images together
@@ -88,7 +109,9 @@ struct DrawnImages::Reckoning {
 
   double value(QPDFObjGen target) const {
     auto const image = of.mImagePixels.find(target);
-    if (image != of.mImagePixels.end()) return image->second;
+    if (image != of.mImagePixels.end()) return operations ? 0 : image->second;
+    auto const mesh = of.mMeshOperations.find(target);
+    if (mesh != of.mMeshOperations.end()) return operations ? mesh->second : 0;
     auto const stream = perDrawing.find(target);
     return stream == perDrawing.end() ? 0 : stream->second;  // a stream never read draws nothing
   }
@@ -133,7 +156,7 @@ struct DrawnImages::Reckoning {
   }
 
   double drawingOf(Drawn const& drawn) {
-    double pixels = drawn.inlinePixels;
+    double pixels = operations ? drawn.operations : drawn.inlinePixels;
     for (auto const& [key, times] : drawn.named) pixels += times * nameValue(key);
     for (std::size_t kind = 0; kind < kKinds; ++kind)
       if (drawn.unnamed[kind] > 0) pixels += drawn.unnamed[kind] * costliestOf(kind);
@@ -172,13 +195,13 @@ struct DrawnImages::Reckoning {
 
 // Every stream read that no name draws is drawn once (a glyph procedure, an annotation's
 // appearance), and the page's parts as often as its contents name them.
-double DrawnImages::pixels() const {
+double DrawnImages::total(bool operations) const {
   std::map<QPDFObjGen, double> roots = mPageParts;
   std::set<QPDFObjGen> named;
   for (auto const& entry : mByName) named.insert(entry.second.begin(), entry.second.end());
   for (auto const& entry : mStreams)
     if (named.count(entry.first) == 0) roots.emplace(entry.first, 1.0);
-  Reckoning reckoning{*this, {}, {}, {}, {}, {}, 0};
+  Reckoning reckoning{*this, operations, {}, {}, {}, {}, {}, 0};
   double pixels = 0;
   for (auto const& [root, times] : roots) {
     if (!reckoning.reckon(root)) return kEndless;

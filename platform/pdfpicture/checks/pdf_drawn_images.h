@@ -1,4 +1,4 @@
-// The pixels of the images a page draws, counted for every drawing: the renderer decodes an
+// The pixels of the images a page draws, and its painting operations, counted for every drawing: the renderer decodes an
 // image anew each time a stream draws it, and a form (a tiling pattern, a soft mask's group)
 // each time a stream draws it, so an image that a form draws 30 times, in a form drawn 30
 // times, is decoded 900 times. Cairo writes every drawing of an image as an image of its own,
@@ -31,10 +31,14 @@ public:
   void image(double width, double height, bool inlined) override;
   void follows(Resource kind, std::string const& name, QPDFObjectHandle stream) override;
 
-  // The pixels of every drawing of every image (with its soft mask and its mask); infinite for
-  // streams that draw one another in a cycle, which cairo never writes, or past the work this
-  // reckoning may take.
-  double pixels() const;
+  // The pixels of every drawing of every image (with its soft mask and its mask), each part at
+  // least kLeastPixelsADrawing; infinite for streams that draw one another in a cycle, which cairo
+  // never writes, or past the work this reckoning may take.
+  double pixels() const { return total(false); }
+  // The painting operations of every drawing of every stream (see ContentVisitor::paints),
+  // reckoned as the pixels are.
+  double operations() const { return total(true); }
+  void paints() override;
 
 private:
   using Key = std::pair<Resource, std::string>;
@@ -45,7 +49,9 @@ private:
     // costliest stream or image of its kind.
     std::array<double, kKinds> unnamed{};
     double inlinePixels = 0;
+    double operations = 0;  // of its own
   };
+  double total(bool operations) const;
   struct Reckoning;
 
   std::map<QPDFObjGen, Drawn> mStreams;
@@ -53,6 +59,7 @@ private:
   std::map<QPDFObjGen, double> mPageParts;
   std::map<Key, std::set<QPDFObjGen>> mByName;  // the streams and images each name may draw
   std::map<QPDFObjGen, double> mImagePixels;
+  std::map<QPDFObjGen, double> mMeshOperations;  // of each drawing of a mesh's patches
   std::size_t mNamesKept = 0;
 };
 

@@ -14,6 +14,8 @@
 #include <zkplatform/capped_sink.h>
 #include <zkplatform/pdf_page_content.h>
 
+#include "pdf_drawn_shape.h"
+
 namespace zkplatform {
 namespace {
 
@@ -61,12 +63,16 @@ bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandl
 
 bool drawnPageSound(std::uint8_t const* data, std::size_t size, DrawnImageSeen const& eachImage) {
   try {
+    if (!crossReferenceAsCairoWrites(data, size)) return false;
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
     pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
     // Counted in the cross-reference table as read: an object is made only when looked at.
-    if (pdf.getXRefTable().size() > kMostDrawnObjects || !pageContentReadable(pdf, 1, ImagesCounted::EachDrawing)) return false;
+    // The shape first: the page's content is found through the page tree.
+    if (pdf.getXRefTable().size() > kMostDrawnObjects || !drawnInTheWritersShape(pdf) ||
+        !pageContentReadable(pdf, 1, ImagesCounted::EachDrawing))
+      return false;
     std::uint64_t decoded = 0, procedures = 0;
     // A dictionary of glyph procedures with a font's resources, each pair once where both are
     // objects of their own (a font's resources in the font lie in no other).

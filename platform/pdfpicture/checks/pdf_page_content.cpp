@@ -16,7 +16,10 @@ namespace {
 // a page's.
 class ImageBounds : public ContentVisitor {
 public:
-  void image(double width, double height, bool /*inlined*/) override {
+  // `inlineRefused`: an inline image is refused wherever it is drawn (cairo writes none).
+  explicit ImageBounds(bool inlineRefused) : mInlineRefused(inlineRefused) {}
+  void image(double width, double height, bool inlined) override {
+    if (inlined && mInlineRefused) mBounded = false;
     if (width <= 0 || height <= 0) return;  // the renderer draws no such image
     mPixels += width * height;
     if (width > double(kMaxPageImageSide) || height > double(kMaxPageImageSide) ||
@@ -26,6 +29,7 @@ public:
   bool bounded() const { return mBounded; }
 
 private:
+  bool mInlineRefused;
   double mPixels = 0;
   bool mBounded = true;
 };
@@ -36,14 +40,18 @@ bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
   std::vector<QPDFObjectHandle> const& pages = pdf.getAllPages();
   if (pageNumber < 1 || std::size_t(pageNumber) > pages.size()) return false;
   QPDFObjectHandle const page = pages[std::size_t(pageNumber) - 1];
-  ImageBounds images;
+  ImageBounds images(counted == ImagesCounted::EachDrawing);
   Type3Glyphs type3;
   DrawnImages drawn(page);
   std::vector<ContentVisitor*> visitors{&images, &type3};
   if (counted == ImagesCounted::EachDrawing) visitors.push_back(&drawn);
-  ContentWalk walk(visitors);
+  // A page cairo wrote draws every stream it holds, so that one whose streams hold more painting
+  // operations than its drawings may run is refused as soon as they are read.
+  ContentWalk walk(visitors, kMaxPageContentBytes,
+                   counted == ImagesCounted::EachDrawing ? std::uint64_t(kMaxDrawnOperations) : UINT64_MAX);
   return walk.page(page) && images.bounded() && type3.showNoText() &&
-         (counted == ImagesCounted::Once || drawn.pixels() <= double(kMaxPageImagesPixels));
+         (counted == ImagesCounted::Once ||
+          (drawn.pixels() <= double(kMaxPageImagesPixels) && drawn.operations() <= double(kMaxDrawnOperations)));
 }
 
 }  // namespace zkplatform

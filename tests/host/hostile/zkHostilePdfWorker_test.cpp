@@ -540,13 +540,6 @@ TEST_F(HostilePdfWorker, AWorkerStartedUnderALowerLimitKeepsItAndDraws)
 
 namespace zkPdfWorkerCases {
 
-// What the stand-in answers for this picture: a header of the given document status, page
-// status, page count and crop box, then `drawn` as the drawn page, in writes of `chunk` bytes.
-std::string answering(std::string const& drawn, std::string const& header = "0 0 1 0 0 200 100", int chunk = 65536)
-{
-    return "%PDF-1.7\n%answer " + header + " " + std::to_string(chunk) + "\n%drawn\n" + drawn;
-}
-
 // A 200 x 100 page that shows "A" in green in the Type 3 font of object 5 (its glyph object 6,
 // further objects from 7 on).
 std::string showingType3(std::string const& glyph, std::string const& resources, std::vector<std::string> const& more = {})
@@ -605,16 +598,6 @@ TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
     }
 }
 
-namespace zkPdfWorkerCases {
-
-// `megabytes` MiB of `byte` in a stream deflated twice: a gigabyte in a few kilobytes.
-std::string twiceDeflatedRun(char byte, std::uint64_t megabytes, std::string const& dictionary = "")
-{
-    return streamObject("/Filter [/FlateDecode /FlateDecode] " + dictionary, deflated(deflatedRun(byte, megabytes)));
-}
-
-}  // namespace zkPdfWorkerCases
-
 // A worker that answers a page past the bounds the worker holds a picture's page to (one that a
 // picture took over): the host walks the answer as the worker walks a picture's page before the
 // renderer reads it, and refuses each as a damaged picture within the run's time and memory,
@@ -626,8 +609,8 @@ TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
         thirtyImages.push_back(blackImage(8192, 8192, 64));
     std::vector<std::string> masked =
         onePage("<< /ExtGState << /G0 << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", streamObject("", "/G0 gs 0 0 200 100 re f"));
-    masked.push_back(twiceDeflatedRun(' ', 1024, "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>"));
-    std::vector<std::string> largePage = onePage("<< >>", twiceDeflatedRun(' ', 500));
+    masked.push_back(flateStream(deflatedRun(' ', 1024), "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>"));
+    std::vector<std::string> largePage = onePage("<< >>", flateStream(deflatedRun(' ', 500)));
     struct Case {
         char const* what;
         std::string page;
@@ -646,8 +629,8 @@ TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
         EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
     }
     // Within the bounds, the same answers are drawn: three of the images, and a soft mask of a
-    // megabyte.
-    masked.back() = twiceDeflatedRun(' ', 1, "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>");
+    // megabyte, deflated once as cairo writes it.
+    masked.back() = flateStream(deflatedRun(' ', 1), "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceRGB >>");
     for (std::string const& page : {pageOfImages({thirtyImages.begin(), thirtyImages.begin() + 3}), pdfOf(masked)}) {
         HostRun const r = placedFromStandIn(answering(page));
         expectDrawn(r);
@@ -895,9 +878,10 @@ std::string pageOfEncodedImage(char const* filter, std::string const& data)
 
 // A worker that answers an image whose dictionary gives a few pixels where its data hold a
 // JPEG, or a JPEG 2000 image past the bounds of a page's: the renderer takes the size the
-// data give for what it decodes, so the host holds the image to that size and refuses it as a
-// damaged picture, in bounded time and memory, where the renderer took more than 6 GB for each.
-// The same images of a few pixels are drawn.
+// data give for what it decodes, where it took more than 6 GB for each. Cairo writes the
+// images of a page the worker drew deflated, never as JPEG or JPEG 2000 data, so the host
+// refuses such an answer as a damaged picture whatever size it gives, in bounded time and
+// memory; the same image of a few pixels, deflated, is drawn.
 TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
 {
     struct Case {
@@ -923,8 +907,9 @@ TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
                                     pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(8, 8))),
                                     pageOfEncodedImage("/JPXDecode", jpeg2000(8, 8))}) {
         HostRun const r = placedFromStandIn(answering(page));
-        expectDrawn(r);
+        expectFailed(r, "Unknown file format.", "an 8 x 8 image of JPEG or JPEG 2000 data");
     }
+    expectDrawn(placedFromStandIn(answering(pageOfEncodedImage("/FlateDecode", deflated(std::string(64, '\0'))))));
 }
 
 namespace zkPdfWorkerCases {

@@ -345,14 +345,22 @@ inline std::string jpeg2000(std::uint32_t width, std::uint32_t height, std::uint
            std::string(16, '\0') + "\xff\xd9";
 }
 
-// A black image of width x height grey pixels (`channels` 3: RGB), its rows deflated twice (a
-// few kilobytes for gigabytes); `megabytes` MiB of them, however many the size asks for.
+// A black image of width x height grey pixels (`channels` 3: RGB), its rows deflated once, as
+// cairo writes an image (about a kilobyte a MiB); `megabytes` MiB of them, however many the size
+// asks for.
 inline std::string blackImage(int width, int height, std::uint64_t megabytes, int channels = 1)
 {
     return streamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
                             std::to_string(height) + (channels == 3 ? " /ColorSpace /DeviceRGB" : " /ColorSpace /DeviceGray") +
-                            " /BitsPerComponent 8 /Filter [/FlateDecode /FlateDecode]",
-                        deflated(deflatedRun('\0', megabytes)));
+                            " /BitsPerComponent 8 /Filter /FlateDecode",
+                        deflatedRun('\0', megabytes));
+}
+
+// What the stand-in worker answers for this picture: a header of the given document status, page
+// status, page count and crop box, then `drawn` as the drawn page, in writes of `chunk` bytes.
+inline std::string answering(std::string const& drawn, std::string const& header = "0 0 1 0 0 200 100", int chunk = 65536)
+{
+    return "%PDF-1.7\n%answer " + header + " " + std::to_string(chunk) + "\n%drawn\n" + drawn;
 }
 
 // A 200 x 100 page that draws each image over the whole page, the images from object 5 on.

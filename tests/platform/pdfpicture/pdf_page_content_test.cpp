@@ -9,6 +9,8 @@
 #include <qpdf/QPDF.hh>
 
 #include <zkplatform/pdf_page_content.h>
+
+#include "pdf_content_walk.h"
 #include "zkPdfPictureFixtures.h"
 
 namespace {
@@ -322,6 +324,33 @@ TEST(PdfPageContent, ImagesCountForEveryDrawingWhereAsked)
     for (Case const& c : cases) {
         EXPECT_TRUE(readable(c.pdf)) << c.what;
         EXPECT_EQ(readable(c.pdf, zkplatform::ImagesCounted::EachDrawing), c.readableEachDrawing) << c.what;
+    }
+}
+
+// The walk stops reading once the page's streams hold more painting operations than it is
+// given, wherever they lie: what a visitor is told ends one past the bound, and the page is not
+// read whole; within the bound every operation is told.
+TEST(PdfPageContent, TheWalkStopsPastThePaintingOperationsAllowed)
+{
+    struct Paints : zkplatform::ContentVisitor {
+        int told = 0;
+        void paints() override { ++told; }
+    };
+    std::string const page = pageOf("<< /XObject << /Fm 5 0 R >> >>", repeated("0 0 9 9 re f ", 500) + "/Fm Do",
+                                    {form("<< >>", repeated("0 0 9 9 re S ", 499))});
+    struct Case {
+        std::uint64_t most;
+        int told;
+        bool whole;
+    } const cases[] = {{100, 101, false}, {999, 1000, false}, {1000, 1000, true}};
+    for (Case const& c : cases) {
+        QPDF document;
+        document.setSuppressWarnings(true);
+        document.processMemoryFile("page", page.data(), page.size());
+        Paints paints;
+        zkplatform::ContentWalk walk({&paints}, zkplatform::kMaxPageContentBytes, c.most);
+        EXPECT_EQ(walk.page(document.getAllPages().at(0)), c.whole) << c.most;
+        EXPECT_EQ(paints.told, c.told) << c.most;
     }
 }
 

@@ -23,6 +23,15 @@ std::string flowed(std::string const& file)
     return words.str();
 }
 
+// A count as the README writes it, its thousands set off by commas.
+std::string grouped(long long count)
+{
+    std::string digits = std::to_string(count);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), ",");
+    return digits;
+}
+
 TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
 {
     struct Case {
@@ -44,6 +53,15 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
                           " Mi pixels together, each as large as"},
         {"README.md", "a page whose images come to more than " + std::to_string(zkplatform::kMaxPageImagesPixels >> 20) +
                           " Mi pixels together, counted for every drawing of them, is refused by the worker"},
+        {"README.md", "and each drawing as at least " + grouped(zkplatform::kLeastPixelsADrawing) +
+                          " pixels, so that a page draws images at most " +
+                          grouped(zkplatform::kMaxPageImagesPixels / zkplatform::kLeastPixelsADrawing) + " times"},
+        {"README.md", "every drawing of the form they lie in, each patch of a mesh painted as " +
+                          std::to_string(zkplatform::kOperationsAMeshPatch) + ", at most " +
+                          grouped(zkplatform::kMaxDrawnOperations) + " together"},
+        {"README.md", "a mesh's patches " + std::to_string(zkplatform::kMaxDrawnMeshBytes >> 20) +
+                          " MB, the rest the content bound, all of them together " +
+                          std::to_string(zkplatform::kMaxDrawnStreamsBytes >> 20) + " MB)"},
         {"README.md", "whose tiling patterns paint with one another more than " +
                           std::to_string(zkplatform::kMaxPatternNesting) + " deep"},
         {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},

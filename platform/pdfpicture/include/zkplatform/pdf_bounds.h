@@ -38,6 +38,37 @@ constexpr std::int64_t kMaxPageImageSide = kMaxImageDimension - 1;
 constexpr std::int64_t kMaxPageImagePixels = std::int64_t(kMaxImagePixels);
 constexpr std::int64_t kMaxPageImagesPixels = 4 * kMaxPageImagePixels;
 
+// The least pixels that one drawing of an image counts as on a page the worker drew, however
+// small the image: each drawing costs the renderer and the drawing library an image of their
+// own (a 1 x 1 image drawn five million times took the host 5 GB), so that a page draws at most
+// kMaxPageImagesPixels / kLeastPixelsADrawing images (65,536), where cairo writes a page of a
+// thousand logos as a thousand drawings.
+constexpr std::int64_t kLeastPixelsADrawing = 4096;
+
+// The most painting operations (fills, strokes, paths ending a clip, shadings, XObjects drawn,
+// text shown) a page the worker drew may run, counted for every drawing of the forms and
+// patterns they lie in: the host records each, at some kilobyte (four million fills of a square
+// took it 3.7 GB and 20 s); a chart of 50,000 strokes runs 50,000.
+constexpr std::int64_t kMaxDrawnOperations = std::int64_t{1} << 18;
+
+// The painting operations each drawing of a patch of a mesh counts as against
+// kMaxDrawnOperations: the drawing library fills a patch in the time of some thirty fills (6,853
+// patches over a page took the host a second), so that a page paints at most some 8,000
+// patches in all.
+constexpr std::int64_t kOperationsAMeshPatch = 32;
+
+// The most that the streams of a page the worker drew may inflate to together, its images' data
+// apart (the renderer reads those only as far as their size): its content (kMaxPageContentBytes)
+// and its fonts' programs and character maps, which the worker wrote anew within
+// kMaxRewrittenDocumentBytes. Each is decoded within its own bound before the renderer sees it.
+constexpr std::uint64_t kMaxDrawnStreamsBytes = kMaxPageContentBytes + (std::uint64_t{128} << 20);
+
+// The most the patches of one mesh shading of a page the worker drew may inflate to: the
+// renderer reads every patch into memory of its own and the drawing library fills each (6,853
+// patches, a MiB, took the host a second; 16 MiB took it 20 s), where cairo writes a picture's
+// mesh as the picture gives it, a patch in 153 bytes.
+constexpr std::uint64_t kMaxDrawnMeshBytes = std::uint64_t{1} << 20;
+
 // The deepest that a page's tiling patterns may paint with one another (see PatternNesting):
 // the renderer draws each level deeper on the stack, and a chain of a thousand ran the host out
 // of it; no real page nests patterns more than a few deep.

@@ -12,7 +12,10 @@ namespace zkplatform {
 // How the images of a page count against kMaxPageImagesPixels: each image once, however often
 // the page draws it (a picture's page, which the worker draws within its own limits, and which
 // may draw a logo a thousand times), or once for every drawing (see DrawnImages: the page the
-// worker drew, as the host draws it, where cairo wrote each drawing as an image of its own).
+// worker drew, as the host draws it, where cairo wrote each drawing as an image of its own, and
+// writes no inline image: there each drawing counts as at least kLeastPixelsADrawing, and an
+// inline image is refused, and its painting operations are counted for every drawing too,
+// within kMaxDrawnOperations).
 enum class ImagesCounted { Once, EachDrawing };
 
 // True when the content of page pageNumber (from 1) and all it draws (see ContentWalk) does not

@@ -1,0 +1,34 @@
+// Whether a drawn page is laid out as the drawing library's PDF writer lays out what it writes.
+// The host reads the worker's answer with the renderer in its own process; the checks of a
+// page's content bound what the renderer does with content and images, but the renderer also
+// follows the page tree (once a level, on the stack), decodes fonts, colour profiles, functions
+// and shadings whole, and runs decoders (JBIG2, CCITT) whose data name sizes of their own. The
+// library writes none of those shapes, so an answer in any of them is refused before the
+// renderer sees it, and every stream the renderer decodes is decoded here first within a bound.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class QPDF;
+
+namespace zkplatform {
+
+// True when `pdf` holds one page, directly beneath the root of its page tree; every stream is
+// unfiltered or deflated once, without parameters; images of 1 or 8 bits; no colour space but
+// the device's grey and RGB and patterns, no function but exponential and stitching ones, no
+// shading but axial, radial and tensor-patch meshes; no annotations, fields or actions; each font of a kind the
+// library writes, its program within kMaxFontProgramBytes (a TrueType program sound as
+// sfntTablesSound holds it, a CFF program begun as one); and every stream that is not an image
+// inflates within kMaxPageContentBytes (a mesh's patches within kMaxDrawnMeshBytes), all of them
+// together within kMaxDrawnStreamsBytes.
+bool drawnInTheWritersShape(QPDF& pdf);
+
+// True when the `size` bytes at `data` end as cairo ends a PDF: the last startxref names a
+// cross-reference table of its own (no stream of cross-reference data, which the PDF library
+// decodes whole when it opens the file, nor the object streams only such data can name), whose
+// trailer names no earlier table, no table in a stream and no encryption. Asked of the bytes
+// before any PDF library reads them.
+bool crossReferenceAsCairoWrites(std::uint8_t const* data, std::size_t size);
+
+}  // namespace zkplatform
