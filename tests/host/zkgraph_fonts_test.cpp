@@ -1090,7 +1090,8 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
             << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
                "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"" << own.width
             << "\" height=\"" << own.height << "\">\n</body></html>\n";
-        ASSERT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 500), "");
+        // Not an assertion: the lambda answers a picture, and a missing shot decodes as an empty one.
+        EXPECT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 500), "");
         zkplatform::RgbaImage shot = decoded(folder / "shot.png");
         // The window's part that shows the picture.
         zkplatform::RgbaImage part = own;
