@@ -404,8 +404,9 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
             EXPECT_GE(boxed.right - boxed.left, plain.right - plain.left + boxes.right - boxes.left - 2);
             EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
             // The boxes stand where the PNG has them.
-            if (&o != &outputs[0])
+            if (&o != &outputs[0]) {
                 EXPECT_GT(inkLikeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
+            }
         }
     }
     // The symbol faces' a and b read as the characters they show (alpha and beta, two dingbats).
@@ -1050,8 +1051,9 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
         EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), 1u);
         std::string const title = fileText(folders[i + 1] / "saved.svg");
         EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
-        if (lines[i].fromFallback)
+        if (lines[i].fromFallback) {
             EXPECT_EQ(timesFound(title, named), 1u) << title;
+        }
     }
 
     // The first and last letters of each line: the text after the run ends where the PNG's does.
