@@ -404,8 +404,9 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
             EXPECT_GE(boxed.right - boxed.left, plain.right - plain.left + boxes.right - boxes.left - 2);
             EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
             // The boxes stand where the PNG has them.
-            if (&o != &outputs[0])
+            if (&o != &outputs[0]) {
                 EXPECT_GT(inkLikeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
+            }
         }
     }
     // The symbol faces' a and b read as the characters they show (alpha and beta, two dingbats).
@@ -1050,8 +1051,9 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
         EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), 1u);
         std::string const title = fileText(folders[i + 1] / "saved.svg");
         EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
-        if (lines[i].fromFallback)
+        if (lines[i].fromFallback) {
             EXPECT_EQ(timesFound(title, named), 1u) << title;
+        }
     }
 
     // The first and last letters of each line: the text after the run ends where the PNG's does.
@@ -1090,6 +1092,7 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
             << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
                "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"" << own.width
             << "\" height=\"" << own.height << "\">\n</body></html>\n";
+        // Not an assertion: the lambda answers a picture, and a missing shot decodes as an empty one.
         EXPECT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 500), "");
         zkplatform::RgbaImage shot = decoded(folder / "shot.png");
         // The window's part that shows the picture.

@@ -314,8 +314,9 @@ TEST_F(ReadmeCommands, APieChartAddOnChangesNoDrawing)
         ASSERT_EQ(zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, path(name + ".zkg")}, ZK_HOST_EXECUTABLE, out, err),
                   kExitOk)
             << addOns[i] << ": " << err.str();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(text(name + ".png"), text("pie0.png")) << addOns[i];
+        }
     }
     std::string const& page = readme();
     std::size_t const said = page.find("\"PieChartAddOn\"");

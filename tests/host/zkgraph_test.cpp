@@ -387,6 +387,40 @@ TEST(Zkgraph, AnEmptyClipboardIsAClipboardErrorInBothLanguages)
     unsetenv("ZKGRAPH_PASTEBOARD");
 }
 
+// Path data that a drawn path refuses stop a clip of the same data with the same message, and
+// the script saves nothing: a code short of its numbers, or a code that is none, is the path's
+// error for both, not an allocation failure.
+TEST(Zkgraph, BadPathDataIsAPathErrorForTheDrawnPathAndTheClipAlike)
+{
+    struct Case {
+        char const* data;
+        bool drawn;
+    } const cases[] = {
+        {"2 10 10 3 50 50 1", true},
+        {"2 10", false},
+        {"2 10 10 3 50", false},
+        {"2 10 10 4 1 2 3", false},
+        {"2 10 10 5 1 2 3 4 5", false},
+        {"2 10 10 6 1 2 3 4 5 1", false},
+        {"1 9 10 10", false},
+        {"0 10 10", false},
+        {"2 10 10 -3 50 50", false},
+    };
+    for (char const* statement : {"AddPath(", "AddClipPath(;"}) {
+        for (Case const& c : cases) {
+            SCOPED_TRACE(std::string(statement) + c.data + ")");
+            TempFolder folder;
+            fs::path const script =
+                folder.file("path.zkg", std::string("OpenDrawing(300;200)\n") + statement + c.data +
+                                            ")\nAddRect(0;0;100;100)\nSaveAsPNGFile(\"out.png\")\nCloseDrawing()\n");
+            RunResult const r = zkgraph({script.string()});
+            EXPECT_EQ(r.status, c.drawn ? kExitOk : kExitMessage) << r.err;
+            EXPECT_EQ(r.err, c.drawn ? "" : "Path error.\n\n");
+            EXPECT_EQ(fs::exists(folder.path() / "out.png"), c.drawn);
+        }
+    }
+}
+
 TEST(Zkgraph, BlankScriptDrawsNothingAndSucceeds)
 {
     TempFolder folder;

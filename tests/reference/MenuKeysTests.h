@@ -159,7 +159,7 @@ TEST_F(MenuKeys, OneEscapeGivesTheKeysBackToTheControlThatHadThem) {
       EXPECT_EQ(w().focusedControlName(), holder.control->name());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
       EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-      if (holder.list) EXPECT_EQ(holder.list->ListIndex(), 0);
+      if (holder.list) { EXPECT_EQ(holder.list->ListIndex(), 0); }
     }
   }
 }
@@ -283,8 +283,9 @@ TEST_F(MenuKeys, EveryMenuHasAnAccessKeyOfItsOwnAndNoTwoItemsOfAMenuShareOne) {
     EXPECT_TRUE(menus.emplace(key, menu.text()).second) << menu.text() << " and " << menus[key];
     std::map<int, std::string> items;
     for (std::size_t i = 0; i < menu.count(); ++i)
-      if (const int itemKey = accessKey(menu.item(i).text()))
+      if (const int itemKey = accessKey(menu.item(i).text())) {
         EXPECT_TRUE(items.emplace(itemKey, menu.item(i).text()).second) << menu.item(i).text() << " and " << items[itemKey];
+      }
   }
 }
 

@@ -87,7 +87,9 @@ public:
       if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         runOnProcessor(processor);
-        for (volatile unsigned long n = 0;; n = n + 1) {
+        volatile unsigned long n = 0;
+        for (;;) {
+          n = n + 1;
         }
       }
       if (pid > 0) mPids.push_back(pid);

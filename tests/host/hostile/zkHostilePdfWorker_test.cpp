@@ -130,15 +130,17 @@ protected:
             << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
         EXPECT_NE(r.err.find(message), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
         // (Only a damaged picture's run may not speak of memory.)
-        if (message != "Out of memory.")
+        if (message != "Out of memory.") {
             EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        }
     }
     void expectDrawnOrRefused(HostRun const& r, std::string const& what) const
     {
         ASSERT_TRUE(r.finished) << what;
         ASSERT_TRUE(WIFEXITED(r.status)) << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
-        if (r.err.find("Out of memory.") == std::string::npos)
+        if (r.err.find("Out of memory.") == std::string::npos) {
             EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        }
         if (WEXITSTATUS(r.status) == 0)
             EXPECT_TRUE(fs::exists(folder() / "out.png")) << what;
         else

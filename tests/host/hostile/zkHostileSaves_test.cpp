@@ -359,8 +359,9 @@ TEST_F(Saves, ARunThatFailsReplacesNoDataFileAndNoPicture)
         EXPECT_EQ(*code == 0, c.succeeds) << ended[i].out;
         EXPECT_TRUE(endedAsAnswered(ended[i].status, code)) << ended[i].out;
         EXPECT_EQ(textOf(folder() / c.data), c.succeeds ? "1\t2\t3\r" : "precious");
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(textOf(folder() / c.picture) == "precious", !c.succeeds);
+        }
     }
     EXPECT_EQ(leftovers(folder()), std::vector<std::string>{});
 }

@@ -35,7 +35,7 @@ class PictureFiles : public ::testing::Test {
     std::string const path = mFolder + name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    if (padding > 0) EXPECT_EQ(truncate(path.c_str(), static_cast<off_t>(bytes.size()) + padding), 0);
+    if (padding > 0) { EXPECT_EQ(truncate(path.c_str(), static_cast<off_t>(bytes.size()) + padding), 0); }
     return path;
   }
 

@@ -271,11 +271,13 @@ TEST(CffFromOutlines, OnlyTheGlyphsThePictureCanShowAreDrawn)
         for (FT_UInt g : c.empty) {
             GlyphRead const read = back.glyph(g);
             EXPECT_TRUE(read.outline.empty()) << c.what << ", glyph " << g << ": " << read;
-            if (!written.byCid)
+            if (!written.byCid) {
                 EXPECT_EQ(read.name, source.glyph(g).name) << c.what;
+            }
         }
-        if (!written.byCid)
+        if (!written.byCid) {
             EXPECT_EQ(back.get()->num_glyphs, source.get()->num_glyphs) << c.what;
+        }
         if (std::string(c.what).find("character") != std::string::npos) {
             FT_UInt const quote = FT_Get_Name_Index(back.get(), const_cast<char*>("quotedblleft"));
             ASSERT_NE(quote, 0u);

@@ -334,7 +334,7 @@ TEST(FontTypes, ATabReachesTheNextTabStopAndOtherControlsDrawNothing) {
     EXPECT_NEAR(run.glyphs[last].x, c.lastX, 1e-9);
     EXPECT_NEAR(run.advance, c.lastX + ab - a, 1e-9);
     for (const PlacedGlyph& glyph : run.glyphs)
-      if (c.text[glyph.cluster] == u'\t') EXPECT_EQ(glyph.glyph, blank);
+      if (c.text[glyph.cluster] == u'\t') { EXPECT_EQ(glyph.glyph, blank); }
     EXPECT_EQ(measureLine(**font, c.text)->width, run.advance);
   }
   // The same in UTF-8, a C1 control taking two bytes there.
@@ -407,7 +407,7 @@ TEST(FontTypes, RightToLeftLinesHaveThePieceBeforeEachTabRightOfIt) {
         if (run.glyphs[i].cluster == unit) last = i;
       ASSERT_LT(last, run.glyphs.size());
       double const expected = last + 1 < run.glyphs.size() ? run.glyphs[last + 1].x : run.advance;
-      if (last + 1 < run.glyphs.size()) EXPECT_LT(run.glyphs[last + 1].cluster, unit);
+      if (last + 1 < run.glyphs.size()) { EXPECT_LT(run.glyphs[last + 1].cluster, unit); }
       ASSERT_LT(tab, starts.size());
       EXPECT_NEAR(starts[tab++], expected, 1e-9);
     }

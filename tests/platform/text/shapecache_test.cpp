@@ -310,9 +310,9 @@ TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsBytes) {
     GlyphRun found;
     bool const held = small.find(key, found);
     std::size_t const least = key.size() + run.glyphs.size() * sizeof(PlacedGlyph);
-    if (least + 1024 < bound.lineBytes()) EXPECT_TRUE(held) << text.size();
-    if (least > bound.lineBytes()) EXPECT_FALSE(held) << text.size();
-    if (held) EXPECT_GE(small.bytes(), least);
+    if (least + 1024 < bound.lineBytes()) { EXPECT_TRUE(held) << text.size(); }
+    if (least > bound.lineBytes()) { EXPECT_FALSE(held) << text.size(); }
+    if (held) { EXPECT_GE(small.bytes(), least); }
     ++(held ? kept : refused);
     ShapeCache::makeKey(**font, '8', 0, 2, "AV", key);
     small.store(key, shortRun);

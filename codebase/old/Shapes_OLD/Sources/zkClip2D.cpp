@@ -122,12 +122,17 @@ void zkClip2D::assign(zkAssign* statement)
     }
     mType = statement->getShort(statement->getArgumentOffset(), kRegionIntersection);
     statement->moveArgumentOffset(1);
-    // Errors of reading the outline stay in the path.
     try {
         mPath = std::make_unique<zkPath2D_OLD>(statement);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/assign/1");
+        return;
     }
+    // An outline that could not be read is the statement's error, as it is for the drawn path
+    // of the same data: left in the path alone, it surfaced only when the clip was copied into
+    // its layer, as a failed construction, and so as an allocation failure.
+    if (mPath->isError())
+        setError(mPath->getError());
 }
 
 void zkClip2D::clip(zkDevice_OLD* device)

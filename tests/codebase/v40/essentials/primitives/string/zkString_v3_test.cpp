@@ -448,7 +448,8 @@ TEST(zkString_v3Test, CopyAssignAndCloneKeepTextEncodingAndDirection)
         EXPECT_EQ(s->getEncoding(), zkString_v3::kEncodingUTF8);
         EXPECT_EQ(s->getTextDirectionFlag(), zkString_v3::kTextDirectionDefault);
     }
-    assigned = assigned;
+    zkString_v3 const& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(assigned.getWStringSTL(), L"d\u00E9j\u00E0");
 
     // A copy of a string that cannot be decoded fails the same way.
