@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -69,6 +70,7 @@ struct Prepared {
   uid_t uid = 0;
   gid_t gid = 0;
   std::vector<std::string> readable;  // folders and files read beneath, none beneath another
+  std::vector<std::string> listed;    // folders whose names alone are read
   std::vector<sock_filter> calls;
 };
 
@@ -96,44 +98,63 @@ bool beneath(std::string const& path, std::string const& folder) {
                             (folder == "/" || path[folder.size()] == '/'));
 }
 
-// What drawing reads: the folders and files fontconfig names (under its system root where it has
-// one), every font file it lists that lies outside them (a link in a font folder to a file
-// elsewhere), the renderer's own data (its encodings and character maps) and the time zone.
+// The paths sorted, every one that lies beneath another left out: a folder takes in what lies
+// beneath it.
+std::vector<std::string> outermost(std::vector<std::string> paths) {
+  paths.erase(std::remove(paths.begin(), paths.end(), std::string()), paths.end());
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::string> kept;
+  for (std::string const& path : paths)
+    if (kept.empty() || !beneath(path, kept.back())) kept.push_back(path);
+  return kept;
+}
+
+// What drawing reads: the files fontconfig loads (its configuration files, the cache file of
+// each font folder and every font file it lists, under its system root where it has one), the
+// renderer's own data (its encodings and character maps) and the time zone. The folders
+// fontconfig names are listed, never read beneath: a configuration that names `/`, a home or
+// /proc as a font or cache folder would otherwise open every file there to the picture.
 void listReadable(Prepared& p) {
-  std::vector<std::string> paths;
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
   FcConfig* config = FcConfigGetCurrent();
   if (config != nullptr) {
     std::string const root = FcConfigGetSysRoot(config) != nullptr ? reinterpret_cast<char const*>(FcConfigGetSysRoot(config)) : "";
-    for (FcStrList* list : {FcConfigGetFontDirs(config), FcConfigGetConfigDirs(config), FcConfigGetConfigFiles(config),
-                            FcConfigGetCacheDirs(config)}) {
+    auto const both = [&](std::vector<std::string>& into, std::string const& path) {
+      into.push_back(resolved(path.c_str()));
+      if (!root.empty() && !beneath(path, root)) into.push_back(resolved((root + path).c_str()));
+    };
+    for (FcStrList* list : {FcConfigGetFontDirs(config), FcConfigGetConfigDirs(config), FcConfigGetCacheDirs(config)}) {
       if (list == nullptr) continue;
-      while (FcChar8 const* item = FcStrListNext(list)) {
-        std::string const path = reinterpret_cast<char const*>(item);
-        paths.push_back(resolved(path.c_str()));
-        if (!root.empty() && !beneath(path, root)) paths.push_back(resolved((root + path).c_str()));
+      while (FcChar8 const* item = FcStrListNext(list)) both(folders, reinterpret_cast<char const*>(item));
+      FcStrListDone(list);
+    }
+    if (FcStrList* list = FcConfigGetConfigFiles(config)) {
+      while (FcChar8 const* item = FcStrListNext(list)) both(files, reinterpret_cast<char const*>(item));
+      FcStrListDone(list);
+    }
+    if (FcStrList* list = FcConfigGetFontDirs(config)) {
+      while (FcChar8 const* dir = FcStrListNext(list)) {
+        FcChar8* cacheFile = nullptr;
+        if (FcCache* cache = FcDirCacheLoad(dir, config, &cacheFile)) FcDirCacheUnload(cache);
+        if (cacheFile != nullptr) files.push_back(resolved(reinterpret_cast<char const*>(cacheFile)));
+        FcStrFree(cacheFile);
       }
       FcStrListDone(list);
     }
-  }
-  paths.push_back(resolved(ZK_POPPLER_DATA_DIR));
-  // The C library's time zone, by which cairo dates the page it writes.
-  paths.push_back(resolved("/etc/localtime"));
-  paths.erase(std::remove(paths.begin(), paths.end(), std::string()), paths.end());
-  std::vector<std::string> fonts;
-  if (FcFontSet const* set = config != nullptr ? FcConfigGetFonts(config, FcSetSystem) : nullptr) {
-    for (int i = 0; i < set->nfont; ++i) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-      std::string const real = resolved(reinterpret_cast<char const*>(file));
-      bool const inside = std::any_of(paths.begin(), paths.end(), [&](std::string const& f) { return beneath(real, f); });
-      if (!real.empty() && !inside) fonts.push_back(real);
+    if (FcFontSet const* set = FcConfigGetFonts(config, FcSetSystem)) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+          files.push_back(resolved(reinterpret_cast<char const*>(file)));
+      }
     }
   }
-  paths.insert(paths.end(), fonts.begin(), fonts.end());
-  // A folder takes in whatever lies beneath it: the shortest first, and none kept beneath one.
-  std::sort(paths.begin(), paths.end());
-  for (std::string const& path : paths)
-    if (p.readable.empty() || !beneath(path, p.readable.back())) p.readable.push_back(path);
+  files.push_back(resolved(ZK_POPPLER_DATA_DIR));
+  // The C library's time zone, by which cairo dates the page it writes.
+  files.push_back(resolved("/etc/localtime"));
+  p.readable = outermost(std::move(files));
+  p.listed = outermost(std::move(folders));
 }
 
 bool leaveRoot(Prepared const& p) {
@@ -170,15 +191,22 @@ std::uint64_t landlockHandled(int abi) {
   return handled;
 }
 
-// Reading allowed beneath `path` (a file: reading it).
-bool allowReading(int ruleset, char const* path) {
-  int const fd = ::open(path, O_PATH | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == EACCES;
+// Reading allowed beneath `path` (a file: reading it), or where `namesOnly` the folders beneath
+// it listed. The path had its links followed when it was listed: one that is a link now was put
+// there since (in a folder others may write), and leads nowhere it could be let.
+bool allowReading(int ruleset, char const* path, bool namesOnly = false) {
+  int const fd = ::open(path, O_PATH | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno == ENOENT || errno == EACCES || errno == ELOOP;
   struct stat s {};
   bool ok = ::fstat(fd, &s) == 0;
+  if (ok && (S_ISLNK(s.st_mode) || (namesOnly && !S_ISDIR(s.st_mode)))) {
+    ::close(fd);
+    return true;
+  }
   if (ok) {
     landlock_path_beneath_attr rule{};
-    rule.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE | (S_ISDIR(s.st_mode) ? LANDLOCK_ACCESS_FS_READ_DIR : 0);
+    std::uint64_t const reading = namesOnly ? 0 : LANDLOCK_ACCESS_FS_READ_FILE;
+    rule.allowed_access = reading | (S_ISDIR(s.st_mode) ? LANDLOCK_ACCESS_FS_READ_DIR : 0);
     rule.parent_fd = fd;
     ok = ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0;
   }
@@ -198,6 +226,7 @@ bool confineFiles(Prepared const& p) {
   if (ruleset < 0) return false;
   bool ok = true;
   for (std::string const& path : p.readable) ok = allowReading(ruleset, path.c_str()) && ok;
+  for (std::string const& path : p.listed) ok = allowReading(ruleset, path.c_str(), true) && ok;
   for (char const* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom"})
     ok = allowReading(ruleset, device) && ok;
   std::string const own = "/proc/" + std::to_string(::getpid());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <linux/filter.h>
@@ -488,6 +489,55 @@ TEST_F(Confinement, OnlyTheFontsTheirConfigurationAndItsOwnFilesAreRead) {
   ::close(terminal);
 }
 
+// A font configuration that names folders holding other files as its font and cache folders
+// (the user's own, /proc) opens to the picture the fonts it finds there and no other file.
+TEST_F(Confinement, FoldersAConfigurationNamesOpenOnlyTheFontsInThem) {
+  ASSERT_TRUE(FcInit());
+  std::string const font = aListedFont();
+  ASSERT_FALSE(font.empty()) << "the font configuration lists no font";
+  std::string const fonts = mFolder + "/fonts";
+  std::string const cache = mFolder + "/cache";
+  std::string const copy = fonts + font.substr(font.rfind('/'));
+  std::string const key = fonts + "/key";
+  std::string const stale = cache + "/stale.cache-9";
+  std::string const configuration = mFolder + "/fonts.conf";
+  ASSERT_EQ(::mkdir(fonts.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(cache.c_str(), 0700), 0);
+  { std::ifstream from(font, std::ios::binary); std::ofstream(copy, std::ios::binary) << from.rdbuf(); }
+  std::ofstream(key) << "secret";
+  std::ofstream(stale) << "secret";
+  std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts << "</dir><cachedir>/proc</cachedir><cachedir>"
+                               << cache << "</cachedir></fontconfig>\n";
+  std::string const process = "/proc/" + std::to_string(::getpid());
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t const pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    FcConfig* const own = FcConfigCreate();
+    bool const loaded = FcConfigParseAndLoad(own, reinterpret_cast<FcChar8 const*>(configuration.c_str()), FcTrue) &&
+                        FcConfigBuildFonts(own) && FcConfigSetCurrent(own);
+    std::string said;
+    if (!loaded) said = "not loaded";
+    else if (!zkplatform::confinePdfWorker(kFilesAlone)) said = "not confined";
+    else
+      for (std::string const& path : {copy, key, stale, process + "/environ"}) said += path + (readable(path) ? " read\n" : " refused\n");
+    (void)!::write(pipeFds[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string const said = readToEnd(pipeFds[0]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(said, copy + " read\n" + key + " refused\n" + stale + " refused\n" + process + "/environ refused\n");
+  for (std::string const& path : {copy, key, stale}) ::unlink(path.c_str());
+  DIR* const made = ::opendir(cache.c_str());
+  while (dirent const* entry = made != nullptr ? ::readdir(made) : nullptr)
+    if (entry->d_name[0] != '.') ::unlink((cache + "/" + entry->d_name).c_str());
+  if (made != nullptr) ::closedir(made);
+  for (std::string const& path : {fonts, cache}) ::rmdir(path.c_str());
+  ::unlink(configuration.c_str());
+}
+
 // Root's user given up alone: the child reads neither root's files nor the suite's /proc files.
 TEST_F(Confinement, RootsFilesStayRootsWithTheUserAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "the suite does not run as root";
@@ -668,6 +718,10 @@ TEST_F(Confinement, AChildOfAProcessThatPreparedItOnceSignalsOnlyItself) {
          return ::sigaction(SIGUSR1, &on, nullptr) == 0 && ::raise(SIGUSR1) == 0 && caught == 1;
        }, true},
       {"open a socket", [](pid_t) { return ::socket(AF_INET, SOCK_STREAM, 0) >= 0; }, false},
+      // Out of the server's group, a signal the host sends the group would miss it.
+      {"leave its process group for a session of its own", [](pid_t) { return ::setsid() >= 0; }, false},
+      {"leave its process group for one of its own", [](pid_t) { return ::setpgid(0, 0) == 0; }, false},
+      {"move its sibling to another group", [](pid_t sibling) { return ::setpgid(sibling, sibling) == 0; }, false},
       {"fork", [](pid_t) {
          pid_t const child = ::fork();
          if (child == 0) ::_exit(0);

@@ -463,6 +463,28 @@ bool limit(int resource, rlim_t most)
 
 }  // namespace
 
+// Around the fewest descriptors the worker takes, a picture is drawn, or refused with the cause
+// named once: never refused without a word, nor drawn at one limit and refused at a higher one.
+TEST(PdfWorkerSignals, DescriptorLimitsAroundTheFewestDrawOrNameTheirCause)
+{
+    std::string const pdf = bluePage();
+    std::string const cause = "zkGRAPH: PDF pictures cannot be read: the system refuses zkpdfpicture the descriptors it needs (RLIMIT_NOFILE)\n";
+    bool drawnBelow = false;
+    for (rlim_t const descriptors : {rlim_t(11), rlim_t(12), rlim_t(13), rlim_t(16), rlim_t(64)}) {
+        HostRun const run = inHostOfItsOwn(3, [&](int words) {
+            std::int32_t const set = limit(RLIMIT_NOFILE, descriptors);
+            std::int32_t const first = drawn(pdf), second = drawn(pdf);
+            sayWords(words, {set, first, second});
+        });
+        ASSERT_EQ(run.words[0], 1) << descriptors << ": the limit could not be set";
+        EXPECT_EQ(run.words[1], run.words[2]) << descriptors << ": the second picture went otherwise than the first";
+        EXPECT_EQ(timesSaid(run.errors, cause), run.words[1] ? 0u : 1u) << descriptors << ":\n" << run.errors;
+        EXPECT_FALSE(drawnBelow && !run.words[1]) << descriptors << ": refused above a limit that drew";
+        drawnBelow = drawnBelow || run.words[1];
+    }
+    EXPECT_TRUE(drawnBelow) << "no limit drew the picture";
+}
+
 // Where the system keeps the worker from drawing any picture, each picture is refused and the
 // cause is named once, as a missing worker is: too few descriptors, too few processes (the
 // server's own start, or its fork of a picture's process), no system-call filter, no Landlock.
