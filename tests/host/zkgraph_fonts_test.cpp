@@ -1011,16 +1011,23 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
     std::string const uncovered = characterNoFaceHas();
     ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
     ASSERT_TRUE(noFaceHasAny(U"\U0001F468\U0001F469")) << "an emoji face is installed";
-    // A face that has the bold mathematical capitals Liberation Serif lacks.
+    // The faces that have the bold mathematical capitals and the Arabic letters Liberation Serif lacks.
     std::string const fallback = commandOutput("fc-match -f '%{family[0]}' 'Liberation Serif:charset=1d400 1d401'");
     ASSERT_EQ(commandOutput("fc-list 'Liberation Serif:charset=1d400'"), "") << "Liberation Serif has U+1D400";
+    std::string const arabicFallback =
+        commandOutput("fc-match -f '%{family[0]}' 'Liberation Serif:charset=627 62d 631 645 628'");
+    ASSERT_EQ(commandOutput("fc-list 'Liberation Serif:charset=627'"), "") << "Liberation Serif has U+0627";
+    std::string const arabic = "\u0645\u0631\u062D\u0628\u0627";
     struct Line {
         char const* name;
         std::string text;
-        bool fromFallback;
-    } const lines[] = {{"a fallback face", "x\U0001D400\U0001D401x", true},
-                       {"a cluster of boxes", "x[\U0001F468\u200D\U0001F469]x", false},
-                       {"a box", "x" + uncovered + "x", false}};
+        std::string fallback;  // the family of the face that draws a run of it, where one does
+    } const lines[] = {{"a fallback face", "x\U0001D400\U0001D401x", fallback},
+                       {"a cluster of boxes", "x[\U0001F468\u200D\U0001F469]x", ""},
+                       {"a box", "x" + uncovered + "x", ""},
+                       {"a right-to-left line", arabic, arabicFallback},
+                       {"a line of both directions", "abc " + arabic + " def", arabicFallback},
+                       {"a right-to-left line with a left-to-right word", arabic + " abc", arabicFallback}};
     // The lines at the left in one drawing, each line as a centred title in a drawing of its own.
     int const spacing = 60;
     std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" +
@@ -1036,25 +1043,33 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
                                       "TitleStyle(\"Liberation Serif\";24;plain)\nTitleText(\"" + lines[i].text + "\")\n"));
         return made;
     }();
-    std::string familyText;
-    for (char c : fallback) {
-        char reference[16];
-        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(static_cast<unsigned char>(c)));
-        familyText += reference;
-    }
+    // The style of a run that names the family (the SVG writes each of its letters as a reference).
+    auto const naming = [](std::string const& family) {
+        std::string named = "style=\"font-family: '";
+        for (char c : family) {
+            char reference[16];
+            std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(static_cast<unsigned char>(c)));
+            named += reference;
+        }
+        return named + "'";
+    };
     // A box of a face whose missing glyph draws nothing is a fallback face's, which it names too.
-    std::string const named = "style=\"font-family: '" + familyText + "'";
     std::string const svg = fileText(folders[0] / "saved.svg");
-    EXPECT_GE(timesFound(svg, named), 1u) << fallback << "\n" << svg;
+    EXPECT_GE(timesFound(svg, naming(fallback)), 1u) << fallback << "\n" << svg;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         SCOPED_TRACE(lines[i].name);
-        EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), 1u);
+        // Once for each line that holds it (the Arabic word is in three).
+        auto const holding = std::count_if(std::begin(lines), std::end(lines), [&](Line const& other) {
+            return other.text.find(lines[i].text) != std::string::npos;
+        });
+        EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), std::size_t(holding));
         std::string const title = fileText(folders[i + 1] / "saved.svg");
         EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
-        if (lines[i].fromFallback) {
-            EXPECT_EQ(timesFound(title, named), 1u) << title;
+        if (!lines[i].fallback.empty()) {
+            EXPECT_EQ(timesFound(title, naming(lines[i].fallback)), 1u) << lines[i].fallback << "\n" << title;
         }
     }
+    EXPECT_GE(timesFound(svg, naming(arabicFallback)), 2u) << arabicFallback << "\n" << svg;
 
     // The first and last letters of each line: the text after the run ends where the PNG's does.
     auto const expectSameEnds = [&](zkWords const& viewed, zkWords const& own) {

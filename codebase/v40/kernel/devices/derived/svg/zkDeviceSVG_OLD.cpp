@@ -2114,44 +2114,91 @@ bool hasBlanksAViewerDrops(std::wstring_view line, bool tabsPlaced, Written writ
     return afterBlank;
 }
 
-// A stretch of a line drawn in one face: the line's font, a fallback face for characters the font
-// lacks, or the face whose boxes stand for characters no face has.
+// A stretch of a line drawn in one face and one direction: the line's font, a fallback face for
+// characters the font lacks, or the face whose boxes stand for characters no face has.
 struct FacePiece {
     std::size_t from = 0;                    // the piece's first UTF-16 unit of the line
-    double start = 0;                        // points from the line's start, as the PNG draws it
+    std::size_t to = 0;                      // the UTF-16 unit after its last character
+    double start = 0;                        // points from the line's start to its left, as the PNG draws it
     const zkplatform::Font* face = nullptr;  // the face it is drawn in, null for the line's font
     bool box = false;                        // missing-glyph boxes, with the marks on them
-    std::size_t glyph = 0;                   // the piece's first glyph of the run
+    std::size_t glyph = 0;                   // the piece's first glyph of the run, from the left
+    std::size_t glyphEnd = 0;                // the glyph after its last one
+    double end = 0;                          // points from the line's start to its right
+    bool backward = false;                   // drawn from its end, as the whole line is
 };
 
-// The line's pieces by the face each is drawn in, where the PNG draws some of it in another face
-// than the line's font or as missing-glyph boxes: a viewer draws a fallback face's characters from
-// a face of its own, and a box as a glyph of its own width, unless it is told the face and where
-// the text after the box stands. Empty where the line is its font's alone, or where the shaper
-// runs it right to left, whose pieces the viewer lays out as the whole line.
-std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run)
+// Whether a character is of a script written from right to left (Unicode's ranges of those
+// scripts), which a viewer draws so unless it is told otherwise.
+bool writtenRightToLeft(wchar_t c)
+{
+    std::uint32_t const u = std::uint32_t(c);
+    return (u >= 0x0590 && u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
+           (u >= 0x10800 && u <= 0x10FFF) || (u >= 0x1E800 && u <= 0x1EFFF);
+}
+
+// The line's pieces by the face each is drawn in, in the order of their characters, where the PNG
+// draws some of it in another face than the line's font or as missing-glyph boxes: a viewer draws
+// a fallback face's characters from a face of its own, and a box as a glyph of its own width,
+// unless it is told the face and where the text after the box stands. A piece keeps to one
+// direction, characters that follow one another from left to right or from right to left, so
+// that a viewer that lays out each piece by itself draws it as the PNG does. Empty where the line
+// is its font's alone.
+std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::size_t units)
 {
     std::vector<FacePiece> pieces;
     if (run.fallbackFonts.empty() && run.missingTexts.empty())
         return pieces;
     std::vector<zkplatform::PlacedGlyph> const& glyphs = run.glyphs;
-    for (std::size_t i = 1; i < glyphs.size(); ++i)
-        if (glyphs[i].cluster < glyphs[i - 1].cluster)
-            return pieces;
-    std::uint32_t slot = 0;
-    bool box = false;
+    // The clusters in the order of their characters: the one after a cluster is where it ends.
+    std::vector<std::uint32_t> clusters;
+    for (zkplatform::PlacedGlyph const& glyph : glyphs)
+        clusters.push_back(glyph.cluster);
+    std::sort(clusters.begin(), clusters.end());
+    clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
+    auto const endOf = [&](std::uint32_t cluster) {
+        auto const next = std::upper_bound(clusters.begin(), clusters.end(), cluster);
+        return next == clusters.end() ? std::max<std::size_t>(units, cluster + 1) : std::size_t(*next);
+    };
+    int direction = 0;  // 1 the piece's characters run from left to right, -1 from right to left
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         zkplatform::PlacedGlyph const& glyph = glyphs[i];
         bool const glyphBox = glyph.glyph == 0;
-        if (i > 0 && (glyph.cluster == glyphs[i - 1].cluster || (glyph.font == slot && glyphBox == box)))
-            continue;
-        slot = glyph.font;
-        box = glyphBox;
         zkplatform::Font const* face = &zkplatform::fontOf(run, glyph);
-        pieces.push_back({glyph.cluster, glyph.x, face == &run.font ? nullptr : face, glyphBox, i});
+        if (face == &run.font)
+            face = nullptr;
+        if (i > 0) {
+            std::uint32_t const before = glyphs[i - 1].cluster;
+            int const step = glyph.cluster > before && endOf(before) == glyph.cluster   ? 1
+                             : glyph.cluster < before && endOf(glyph.cluster) == before ? -1
+                                                                                        : 0;
+            FacePiece& piece = pieces.back();
+            if (glyph.cluster == before ||
+                (face == piece.face && glyphBox == piece.box && step != 0 && (direction == 0 || direction == step))) {
+                if (glyph.cluster != before)
+                    direction = step;
+                piece.from = std::min<std::size_t>(piece.from, glyph.cluster);
+                piece.to = std::max(piece.to, endOf(glyph.cluster));
+                piece.glyphEnd = i + 1;
+                piece.end = glyph.x + glyph.advance;
+                continue;
+            }
+        }
+        direction = 0;
+        pieces.push_back(
+            {glyph.cluster, endOf(glyph.cluster), glyph.x, face, glyphBox, i, i + 1, glyph.x + glyph.advance});
     }
-    if (pieces.size() < 2 && (pieces.empty() || !pieces[0].face))
+    if (pieces.size() < 2 && (pieces.empty() || !pieces[0].face)) {
         pieces.clear();
+        return pieces;
+    }
+    std::sort(pieces.begin(), pieces.end(), [](FacePiece const& a, FacePiece const& b) { return a.from < b.from; });
+    // What the shaper gave no glyph before the first cluster is written with the first piece.
+    pieces.front().from = 0;
+    // The shaper runs the whole line in one direction, its first script's.
+    bool const backward = glyphs.front().cluster > glyphs.back().cluster;
+    for (FacePiece& piece : pieces)
+        piece.backward = backward;
     return pieces;
 }
 
@@ -2218,36 +2265,46 @@ void writeFacePieces(Writer& out, std::wstring_view line, std::u16string const& 
         characterAt[unit] = c;
         unit += std::uint32_t(line[c]) > 0xFFFF ? 2 : 1;
     }
-    auto const characterOf = [&](std::size_t piece) {
-        return piece < pieces.size() ? characterAt[std::min(pieces[piece].from, units.size())] : line.size();
-    };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        std::size_t const from = characterOf(i), to = characterOf(i + 1);
+    for (FacePiece const& piece : pieces) {
+        std::size_t const from = characterAt[std::min(piece.from, units.size())],
+                          to = characterAt[std::min(piece.to, units.size())];
         if (to <= from)
             continue;
+        // A viewer lays out each piece in its characters' own directions, where the PNG draws the
+        // whole line in one: it is told the PNG's, a piece drawn from its end standing at its end.
+        std::wstring_view const characters = line.substr(from, to - from);
+        char const* const direction =
+            piece.backward ? "direction: rtl; unicode-bidi: bidi-override"
+            : std::any_of(characters.begin(), characters.end(), writtenRightToLeft) ? "unicode-bidi: bidi-override"
+                                                                                   : "";
         out << "<tspan x=\"";
-        addGeneral(out, float(left + pieces[i].start));
+        addGeneral(out, float(left + (piece.backward ? piece.end : piece.start)));
         out << '"' << anchor;
-        if (pieces[i].face) {
-            std::string const& family = pieces[i].face->family;
+        if (piece.face) {
+            std::string const& family = piece.face->family;
             out << " style=\"font-family: '";
             addCssString(out, zkGRAPH::zkString_v3(family, zkGRAPH::zkString_v3::kEncodingUTF8).getWStringSTL());
-            out << "', " << zkplatform::genericFamilyOf(family) << (pieces[i].box ? "; fill-opacity: 0\"" : "\"");
-        } else if (pieces[i].box) {
-            out << " style=\"fill-opacity: 0\"";
+            out << "', " << zkplatform::genericFamilyOf(family);
+            if (piece.box)
+                out << "; fill-opacity: 0";
+            if (*direction)
+                out << "; " << direction;
+            out << '"';
+        } else if (piece.box || *direction) {
+            out << " style=\"" << (piece.box ? "fill-opacity: 0" : "") << (piece.box && *direction ? "; " : "")
+                << direction << '"';
         }
         out << '>';
-        addCharacters(line.substr(from, to - from));
+        addCharacters(characters);
         out << "</tspan>";
     }
     out << close;
     if (std::none_of(pieces.begin(), pieces.end(), [](FacePiece const& p) { return p.box; }))
         return;
     out << "<path d=\"";
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].box)
-            addBoxOutlines(out, run, pieces[i].glyph, i + 1 < pieces.size() ? pieces[i + 1].glyph : run.glyphs.size(),
-                           left, baseline);
+    for (FacePiece const& piece : pieces)
+        if (piece.box)
+            addBoxOutlines(out, run, piece.glyph, piece.glyphEnd, left, baseline);
     // The tail opens with the quote that ends the text's y and closes with its element's ">\n".
     out << '"' << tail.substr(1, tail.size() - 3) << "/>\n";
 }
@@ -2297,7 +2354,7 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     if (!tabsPlaced && std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
         !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
         zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
-        faces = facePieces(run);
+        faces = facePieces(run, units.size());
     // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
     // then written without the line breaks around it, which it would keep as blanks too.
     bool const keepBlanks = !faces.empty() || hasBlanksAViewerDrops(line, tabsPlaced, written);
