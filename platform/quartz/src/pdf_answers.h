@@ -12,10 +12,10 @@
 #include <mutex>
 #include <vector>
 
+#include <zkplatform/pdf_worker.h>
 #include <zkplatform/quartz_pdfdoc.h>
 
 #include "pdf_access.h"
-#include "pdf_worker.h"
 #include "sha256.h"
 
 namespace zkplatform {

@@ -1,11 +1,11 @@
 #include "zkplatform/control_characters.h"
 
+#include "zkplatform/characters.h"
+
 #include "outside_bytes.h"
 
 namespace zkplatform {
 namespace {
-
-constexpr char32_t kC1Last = 0x9F;
 
 void appendEscape(std::u32string& shown, unsigned code)
 {
@@ -18,11 +18,10 @@ void appendEscape(std::u32string& shown, unsigned code)
 
 }  // namespace
 
+// The drawing's control characters, but the three that lay out a terminal's text.
 bool isEscapedControl(char32_t c)
 {
-    if (c == U'\t' || c == U'\n' || c == U'\r')
-        return false;
-    return c < 0x20 || (c >= 0x7F && c <= kC1Last);
+    return isControlCharacter(c) && c != U'\t' && c != U'\n' && c != U'\r';
 }
 
 std::u32string escapedControls(std::u32string_view text)

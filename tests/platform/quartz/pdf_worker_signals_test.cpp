@@ -29,10 +29,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <zkplatform/pdf_worker.h>
+
 #include "../../zkProcessEnds.h"
 #include "../../zkUnprivileged.h"
 #include "../../zkProcessNames.h"
-#include "../../../platform/quartz/src/pdf_worker.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 
 using namespace zkplatform;

@@ -5,7 +5,7 @@
 // kPdfWorkerStallSeconds, or that runs past kPdfWorkerWallSeconds, however loaded the machine.
 // The host never waits for the child (the server reaps it), so what the host does with SIGCHLD
 // does not matter.
-#include "pdf_worker.h"
+#include <zkplatform/pdf_worker.h>
 
 #include <algorithm>
 #include <atomic>
