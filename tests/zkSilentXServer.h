@@ -87,14 +87,16 @@ private:
 // and closes. The reason holds what a terminal would act on (a title, a colour), a byte that is
 // no UTF-8 and a line end: the server's words are outside text. With `welcomed` clients, it
 // first takes that many, answering each with the setup of a server of one screen, and holds
-// them; a program that asks whether there is a display is taken, its toolkit turned away.
+// them; a program that asks whether there is a display is taken, its toolkit turned away. With
+// `dropped` clients, it closes that many first without a word after their first bytes, as a
+// server does with the connections it is setting up when it resets.
 class zkRefusingXServer : public zkSilentXServer {
 public:
     enum class Refusal { Failed = 0, Authenticate = 2 };
     static constexpr char kReason[] = "\x1b]0;refused\x07\x1b[31mno clients of yours\xff\n";
 
-    zkRefusingXServer(Kind kind, Refusal refusal, int welcomed = 0)
-        : zkSilentXServer(kind), mRefusal(refusal), mWelcomed(welcomed)
+    zkRefusingXServer(Kind kind, Refusal refusal, int welcomed = 0, int dropped = 0)
+        : zkSilentXServer(kind), mRefusal(refusal), mWelcomed(welcomed), mDropped(dropped)
     {
         if (listening())
             mAnswering = std::thread([this] { answer(); });
@@ -118,6 +120,11 @@ private:
                 return;
             char request[512];
             (void)::recv(client, request, sizeof request, 0);
+            if (mDropped > 0) {
+                --mDropped;
+                ::close(client);
+                continue;
+            }
             if (int(mHeld.size()) < mWelcomed) {
                 welcome(client);
                 mHeld.push_back(client);
@@ -163,6 +170,7 @@ private:
 
     Refusal mRefusal;
     int mWelcomed;
+    int mDropped;
     std::vector<int> mHeld;
     std::thread mAnswering;
 };

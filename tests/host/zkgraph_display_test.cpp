@@ -112,7 +112,11 @@ TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScre
 TEST(ZkgraphDisplay, WhereTheToolkitFindsNoScreenAfterAllIsOneLineAndStatus4)
 {
     zkRefusingXServer const server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
+    // A server busy with its reset, which turns the first connections away without a word, is
+    // asked again until it answers.
+    zkRefusingXServer const resetting(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1, 6);
     ASSERT_TRUE(server.listening());
+    ASSERT_TRUE(resetting.listening());
     struct {
         char const* name;
         std::string display;
@@ -120,6 +124,7 @@ TEST(ZkgraphDisplay, WhereTheToolkitFindsNoScreenAfterAllIsOneLineAndStatus4)
     } const cases[] = {
         {"a platform the toolkit lacks", "", "nosuchplatform"},
         {"a server that turns the toolkit away", server.display(), ""},
+        {"a server that answers once its reset is over", resetting.display(), ""},
     };
     for (auto const& c : cases) {
         QTemporaryDir folder;

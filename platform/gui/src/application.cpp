@@ -9,13 +9,17 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTranslator>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,7 +29,9 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -121,8 +127,9 @@ void setAutomaticState(MenuItem& item, const Application& app) {
 
 // The question is asked in a child process of its own. The X library writes a refusing
 // server's reason, the server's own bytes, straight to the error stream, and a server that
-// never answers holds the asking call for ever: the child's error stream leads nowhere, and a
-// child that has not answered in time is ended, with nothing of the question left behind.
+// never answers holds the asking call for ever: the child's error stream is a file of its own,
+// which nobody reads (only whether the server said something there counts), and a child that
+// has not answered in time is ended, with nothing of the question left behind.
 // The child that got an answer holds its connection until the toolkit has its own: an X server
 // whose last client leaves resets, and turns away a connection that is being set up in that
 // moment.
@@ -133,8 +140,12 @@ struct HeldConnection {
 HeldConnection gHeld;
 
 // A connection being set up when another program's last one leaves is turned away by the
-// reset; asked again, the server answers once it has reset.
-constexpr int kXServerAsks = 2;
+// server's reset, which a busy machine's server may take a while over: the question is asked
+// again, after a pause that grows, until the server answers, until it gives a reason of its own
+// for turning the program away, or until nobody takes a connection at a local display. A server
+// elsewhere is asked until the parent's bound ends the child.
+constexpr long kFirstPauseMs = 10;
+constexpr long kLongestPauseMs = 250;
 
 constexpr char kAnswered = 'y';
 
@@ -144,6 +155,44 @@ void endChild(pid_t child) {
   }
 }
 
+// Whether something takes a connection at the socket of that name (abstract: a NUL first).
+bool socketTakesConnection(const std::string& name, bool abstract) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::size_t offset = abstract ? 1 : 0;
+  if (name.size() + offset >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path + offset, name.data(), name.size());
+  const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (probe < 0) return true;  // not known: ask again
+  const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + name.size());
+  int connected;
+  while ((connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), length)) != 0 && errno == EINTR) {
+  }
+  ::close(probe);
+  return connected == 0;
+}
+
+// Whether a server may still be at DISPLAY: a local display whose sockets take no connection
+// has none, and never will within the question's bound.
+bool serverMayBeThere() {
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, nullptr) == 0) return false;
+  const std::string name = host ? host : "";
+  std::free(host);
+  if (!name.empty() && name[0] == '/') return socketTakesConnection(name, false);
+  if (!name.empty() && name != "unix") return true;
+  const std::string local = "/tmp/.X11-unix/X" + std::to_string(display);
+  return socketTakesConnection(local, true) || socketTakesConnection(local, false);
+}
+
+// The X library writes a refusing server's reason to the error stream, which is the file
+// `said` in the child.
+bool serverGaveReason(int said) {
+  struct stat info {};
+  return ::fstat(said, &info) == 0 && info.st_size > 0;
+}
+
 // In the child: only what it needs of the parent's files, so that it keeps none of them open.
 // The channel moves above the three streams first: a program started with one of them closed
 // may have got the channel in its place.
@@ -151,10 +200,11 @@ void endChild(pid_t child) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   const int kept = ::fcntl(channel, F_DUPFD, 3);
   const int nowhere = ::open("/dev/null", O_RDWR);
-  for (int stream = 0; stream <= 2; ++stream) ::dup2(nowhere, stream);
+  const int said = ::memfd_create("display-answer", 0);
+  for (int stream = 0; stream <= 2; ++stream) ::dup2(stream == 2 && said >= 0 ? said : nowhere, stream);
   if (kept < 0 || ::dup2(kept, 3) < 0) ::_exit(1);
   ::close_range(4, ~0U, 0);
-  for (int ask = 0; ask < kXServerAsks; ++ask) {
+  for (long pauseMs = kFirstPauseMs;; pauseMs = std::min(2 * pauseMs, kLongestPauseMs)) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) == 0) {
       if (::write(3, &kAnswered, 1) == 1) {
@@ -166,8 +216,10 @@ void endChild(pid_t child) {
       ::_exit(0);
     }
     xcb_disconnect(connection);
+    if ((said >= 0 && serverGaveReason(STDERR_FILENO)) || !serverMayBeThere()) ::_exit(1);
+    const timespec pause{0, pauseMs * 1000000L};
+    ::nanosleep(&pause, nullptr);
   }
-  ::_exit(1);
 }
 
 bool xServerAnswers() {
