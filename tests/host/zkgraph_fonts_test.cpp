@@ -1003,7 +1003,8 @@ TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
 // fallback face names that face, and the text after a run of missing-glyph boxes (a character no
 // face has; a cluster of emoji no face has) or after a fallback run stands where the PNG has it,
 // whatever the viewer draws for the boxes, in librsvg and in a web browser, in a line at the left
-// and in a centred one. The SVG still holds the characters typed.
+// and in a centred one, with tabs in it too. The SVG still holds the characters typed (but the
+// tabs, which it places).
 TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
 {
     for (char const* tool : {"rsvg-convert", "fc-list"})
@@ -1022,12 +1023,22 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
         char const* name;
         std::string text;
         std::string fallback;  // the family of the face that draws a run of it, where one does
+        std::size_t fallbackRuns = 1;
     } const lines[] = {{"a fallback face", "x\U0001D400\U0001D401x", fallback},
                        {"a cluster of boxes", "x[\U0001F468\u200D\U0001F469]x", ""},
                        {"a box", "x" + uncovered + "x", ""},
                        {"a right-to-left line", arabic, arabicFallback},
                        {"a line of both directions", "abc " + arabic + " def", arabicFallback},
-                       {"a right-to-left line with a left-to-right word", arabic + " abc", arabicFallback}};
+                       {"a right-to-left line with a left-to-right word", arabic + " abc", arabicFallback},
+                       {"a tabbed line", "x\\t\U0001D400\U0001D401x", fallback},
+                       {"a tabbed line of both directions", "a\\t" + arabic, arabicFallback},
+                       {"a tabbed right-to-left line", arabic + "\\tabc\\t\u0628\u062A", arabicFallback, 2}};
+    // What the SVG's text holds of a line: the tabs (escaped in the script) are its placing.
+    auto const shown = [](std::string text) {
+        for (std::size_t tab = text.find("\\t"); tab != std::string::npos; tab = text.find("\\t", tab))
+            text.erase(tab, 2);
+        return text;
+    };
     // The lines at the left in one drawing, each line as a centred title in a drawing of its own.
     int const spacing = 60;
     std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" +
@@ -1058,15 +1069,17 @@ TEST_F(ZkgraphFonts, TextAfterARunOfAnotherFaceStandsWhereThePngHasItInTheSvg)
     EXPECT_GE(timesFound(svg, naming(fallback)), 1u) << fallback << "\n" << svg;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         SCOPED_TRACE(lines[i].name);
-        // Once for each line that holds it (the Arabic word is in three).
+        // Once for each line that holds it (the Arabic word is in five).
+        std::string const characters = shown(lines[i].text);
         auto const holding = std::count_if(std::begin(lines), std::end(lines), [&](Line const& other) {
-            return other.text.find(lines[i].text) != std::string::npos;
+            return shown(other.text).find(characters) != std::string::npos;
         });
-        EXPECT_EQ(timesFound(svgCharacters(svg), lines[i].text), std::size_t(holding));
+        EXPECT_EQ(timesFound(svgCharacters(svg), characters), std::size_t(holding));
         std::string const title = fileText(folders[i + 1] / "saved.svg");
-        EXPECT_EQ(timesFound(svgCharacters(title), lines[i].text), 1u);
+        EXPECT_EQ(timesFound(svgCharacters(title), characters), 1u);
         if (!lines[i].fallback.empty()) {
-            EXPECT_EQ(timesFound(title, naming(lines[i].fallback)), 1u) << lines[i].fallback << "\n" << title;
+            EXPECT_EQ(timesFound(title, naming(lines[i].fallback)), lines[i].fallbackRuns)
+                << lines[i].fallback << "\n" << title;
         }
     }
     EXPECT_GE(timesFound(svg, naming(arabicFallback)), 2u) << arabicFallback << "\n" << svg;

@@ -2142,9 +2142,10 @@ bool writtenRightToLeft(wchar_t c)
 // a fallback face's characters from a face of its own, and a box as a glyph of its own width,
 // unless it is told the face and where the text after the box stands. A piece keeps to one
 // direction, characters that follow one another from left to right or from right to left, so
-// that a viewer that lays out each piece by itself draws it as the PNG does. Empty where the line
-// is its font's alone.
-std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::size_t units)
+// that a viewer that lays out each piece by itself draws it as the PNG does. A tab that reaches a
+// stop ends a piece and belongs to none (a viewer would draw it as one blank): the piece after it
+// starts at the stop. Empty where the line is its font's alone.
+std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::u16string_view units)
 {
     std::vector<FacePiece> pieces;
     if (run.fallbackFonts.empty() && run.missingTexts.empty())
@@ -2158,16 +2159,26 @@ std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::size_t u
     clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
     auto const endOf = [&](std::uint32_t cluster) {
         auto const next = std::upper_bound(clusters.begin(), clusters.end(), cluster);
-        return next == clusters.end() ? std::max<std::size_t>(units, cluster + 1) : std::size_t(*next);
+        return next == clusters.end() ? std::max<std::size_t>(units.size(), cluster + 1) : std::size_t(*next);
+    };
+    // As the text layer places them: a tab of the line's font goes to the next stop, one that a
+    // fallback face shapes with a mark it carries takes that face's advance.
+    auto const isTab = [&](zkplatform::PlacedGlyph const& glyph) {
+        return glyph.font == 0 && glyph.cluster < units.size() && units[glyph.cluster] == u'\t';
     };
     int direction = 0;  // 1 the piece's characters run from left to right, -1 from right to left
+    bool afterTab = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         zkplatform::PlacedGlyph const& glyph = glyphs[i];
+        if (isTab(glyph)) {
+            afterTab = true;
+            continue;
+        }
         bool const glyphBox = glyph.glyph == 0;
         zkplatform::Font const* face = &zkplatform::fontOf(run, glyph);
         if (face == &run.font)
             face = nullptr;
-        if (i > 0) {
+        if (i > 0 && !std::exchange(afterTab, false)) {
             std::uint32_t const before = glyphs[i - 1].cluster;
             int const step = glyph.cluster > before && endOf(before) == glyph.cluster   ? 1
                              : glyph.cluster < before && endOf(glyph.cluster) == before ? -1
@@ -2193,8 +2204,10 @@ std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::size_t u
         return pieces;
     }
     std::sort(pieces.begin(), pieces.end(), [](FacePiece const& a, FacePiece const& b) { return a.from < b.from; });
-    // What the shaper gave no glyph before the first cluster is written with the first piece.
-    pieces.front().from = 0;
+    // What the shaper gave no glyph before the first cluster is written with the first piece, but
+    // a tab before it.
+    std::size_t const tab = units.substr(0, pieces.front().from).find_last_of(u'\t');
+    pieces.front().from = tab == std::u16string_view::npos ? 0 : tab + 1;
     // The shaper runs the whole line in one direction, its first script's.
     bool const backward = glyphs.front().cluster > glyphs.back().cluster;
     for (FacePiece& piece : pieces)
@@ -2339,22 +2352,23 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
             zkFont_OLD::toUTF16(line.data(), line.size(), units);
         return drawn;
     };
+    // Every face the line's font draws has the ASCII letters; a line of other characters may be
+    // drawn in several faces, which only a line the font lacks a character of is. Its pieces by
+    // face are placed from the line's one shaping, the pieces after its tabs at their stops too.
+    std::vector<FacePiece> faces;
+    zkplatform::GlyphRun run;
+    if (std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
+        !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
+        zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
+        faces = facePieces(run, units);
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
     TabbedPieces pieces;
-    if (line.find(L'\t') != std::wstring_view::npos) {
+    if (faces.empty() && line.find(L'\t') != std::wstring_view::npos) {
         if (!shapedFor() || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(),
                                                            units.size(), pieces.starts, &pieces.rightToLeft) != 0)
             pieces.starts.clear();
     }
     bool const tabsPlaced = !pieces.starts.empty();
-    // Every face the line's font draws has the ASCII letters; a line of other characters may be
-    // drawn in several faces, which only a line the font lacks a character of is.
-    std::vector<FacePiece> faces;
-    zkplatform::GlyphRun run;
-    if (!tabsPlaced && std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
-        !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
-        zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
-        faces = facePieces(run, units.size());
     // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
     // then written without the line breaks around it, which it would keep as blanks too.
     bool const keepBlanks = !faces.empty() || hasBlanksAViewerDrops(line, tabsPlaced, written);
