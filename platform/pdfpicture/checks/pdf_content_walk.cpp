@@ -38,6 +38,30 @@ bool paintsOperator(std::string_view op) {
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
+// A number as the drawing library's PDF writer writes one: [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+).
+bool wellFormedNumber(std::string_view word) {
+  std::size_t at = word.empty() || (word[0] != '+' && word[0] != '-') ? 0 : 1;
+  auto const digits = [&] {
+    std::size_t const from = at;
+    while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+    return at - from;
+  };
+  std::size_t const whole = digits();
+  std::size_t const fraction = at < word.size() && word[at] == '.' ? (++at, digits()) : 0;
+  return at == word.size() && (whole > 0 || fraction > 0);
+}
+
+// Whether the name as written (its slash first) has an escape the writer never writes: a "#"
+// without two hexadecimal digits after it, which the renderer and the PDF library read apart,
+// or #00, which the PDF library refuses.
+bool badEscape(std::string_view name) {
+  for (std::size_t at = name.find('#'); at != std::string_view::npos; at = name.find('#', at + 1))
+    if (at + 2 >= name.size() || hexValue(std::uint8_t(name[at + 1])) < 0 || hexValue(std::uint8_t(name[at + 2])) < 0 ||
+        (name[at + 1] == '0' && name[at + 2] == '0'))
+      return true;
+  return false;
+}
+
 // The most pixels of an inline image whose data are passed by the length its dictionary gives:
 // the data of a larger one could not lie within a page's content, and are read for their end as
 // those of a filtered image are.
@@ -71,9 +95,13 @@ public:
     mState = State::Normal;
     mLastName.clear();
     mHaveName = false;
+    mOperand.clear();
   }
   void end() {
     if (mState == State::Word) next(' ');
+    if (mState == State::Comment || mState == State::Less || mState == State::Greater || mState == State::Literal ||
+        mState == State::Escape || mState == State::Octal || mState == State::AfterCr || mState == State::Hex)
+      bad();
     endInlineDictionary();
     mInlineData = false;
     if (mState == State::InlineImage) endCodedInlineData();
@@ -83,7 +111,7 @@ public:
   }
 
 private:
-  enum class State { Normal, Comment, Less, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage, InlineData };
+  enum class State { Normal, Comment, Less, Greater, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage, InlineData };
 
   void shown(unsigned char b) {
     mString.push_back(b);
@@ -107,15 +135,27 @@ private:
     mState = State::Normal;
   }
 
+  void bad() {
+    for (ContentVisitor* v : mVisitors) v->badWord();
+  }
+
+  // Every byte of a word printable ASCII, within the length kept.
+  bool wordWritten() const {
+    return !mWordTooLong && std::all_of(mWord.begin(), mWord.end(), [](char c) { return c > ' ' && c < 0x7f; });
+  }
+
   void names(Resource kind) {
     if (!mHaveName) return;
     for (ContentVisitor* v : mVisitors) v->names(kind, mLastName);
   }
 
   void word() {
+    if (!wordWritten()) bad();
     if (mWord[0] == '/') {
+      if (badEscape(mWord)) bad();
       mLastName = mWordTooLong ? std::string() : pdfsyntax::decodedName(mWord);
       mHaveName = true;
+      mOperand = mLastName;
       if (mInlineDictionary && (mLastName == "/DCT" || mLastName == "/DCTDecode" || mLastName == "/JPX" || mLastName == "/JPXDecode"))
         mInlineCoded = true;
       if (mInlineDictionary) {
@@ -130,6 +170,7 @@ private:
     }
     char const first = mWord[0];
     if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.') {
+      if (!wellFormedNumber(mWord)) bad();
       if (mInlineDictionary) inlineNumber(std::strtod(mWord.c_str(), nullptr));
       return;
     }
@@ -139,6 +180,10 @@ private:
     if (mInlineDictionary) {
       if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
       if (op != "ID" && op != "EI") mInlineKey.clear();
+    }
+    if (op != "true" && op != "false" && op != "null") {
+      for (ContentVisitor* v : mVisitors) v->operates(op, mOperand);
+      mOperand.clear();
     }
     if (paintsOperator(op)) {
       ++mPaints;
@@ -254,8 +299,15 @@ private:
             shown((unsigned char)(mHigh << 4 | v));
             mHigh = -1;
           }
+        } else if (!isWhite(c)) {
+          bad();
         }
         return;
+      case State::Greater:
+        mState = State::Normal;
+        if (c == '>') return;  // a dictionary's end
+        bad();
+        break;
       case State::Octal:
         if (c >= '0' && c <= '7' && mDigits < 3) {
           mValue = mValue * 8 + unsigned(c - '0');
@@ -342,6 +394,10 @@ private:
       beginString(State::Literal);
     } else if (c == '<') {
       mState = State::Less;
+    } else if (c == '>') {
+      mState = State::Greater;
+    } else if (c == ')') {
+      bad();
     } else if (!isWhite(c) && (!isDelimiter(c) || c == '/')) {  // a name, a number or an operator
       mState = State::Word;
       mWord.assign(1, char(c));
@@ -361,6 +417,7 @@ private:
   bool mWordTooLong = false;
   std::string mLastName;
   bool mHaveName = false;
+  std::string mOperand;  // the name operates() tells
   bool mInlineDictionary = false, mInlineData = false;
   std::string mInlineKey;
   double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,17 @@ public:
   // An operator of the stream being read names a resource (Do, gs, scn or SCN, Tf, sh); an empty
   // name is one too long to keep, and stands for any.
   virtual void names(Resource /*kind*/, std::string const& /*name*/) {}
+  // An operator of the stream being read, with the name given last since the operator before it
+  // (true, false and null, which are no operators, do not end it), or an empty one.
+  virtual void operates(std::string_view /*op*/, std::string const& /*name*/) {}
+  // The stream being read holds a word the drawing library's PDF writer never writes, which the
+  // renderer may read otherwise than the walk: a token the PDF library cannot read (a stray ")"
+  // or ">", a byte that is no hexadecimal digit in a hexadecimal string, #00 in a name, a string,
+  // a comment or a "<" the stream ends in), a word begun as a number that is none, a byte outside
+  // strings, comments and an inline image's data that is neither white space nor printable
+  // ASCII, a "#" in a name without two hexadecimal digits after it, or a word longer than the
+  // walk keeps.
+  virtual void badWord() {}
   // A string of the stream being read (escapes read), in pieces; `begins` for its first.
   virtual void shows(unsigned char const* /*bytes*/, std::size_t /*length*/, bool /*begins*/) {}
   // An image drawn: an image XObject, its soft mask or its mask (each once, as the walk meets

@@ -1,65 +1,62 @@
 #include <zkplatform/pdf_drawn_page.h>
 
-#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFTokenizer.hh>
 
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <zkplatform/capped_sink.h>
 #include <zkplatform/pdf_page_content.h>
 
+#include "pdf_content_walk.h"
 #include "pdf_drawn_shape.h"
 
 namespace zkplatform {
 namespace {
 
-// Whether the glyph procedure `glyph` of a Type 3 font with resources `resources` draws only
-// what cairo writes there (paths, and images of its own resources or inline): a glyph that
-// shows text, draws a form or a pattern, or sets a state with a font or a soft mask can reach
-// its own font again, which the renderer follows until the host's stack runs out.
-bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandle resources) {
-  auto const named = [&](char const* category, std::string const& name) {
-    if (!resources.isDictionary() || name.empty()) return QPDFObjectHandle::newNull();
-    QPDFObjectHandle of = resources.getKey(category);
-    return of.isDictionary() ? of.getKey(name) : QPDFObjectHandle::newNull();
-  };
-  auto const input = std::make_shared<BufferInputSource>("glyph", std::string(glyph.begin(), glyph.end()));
-  QPDFTokenizer tokenizer;
-  tokenizer.allowEOF();
-  std::string lastName;
-  for (;;) {
-    QPDFTokenizer::Token const token = tokenizer.readToken(input, "glyph", true);
-    QPDFTokenizer::token_type_e const type = token.getType();
-    if (type == QPDFTokenizer::tt_eof) return true;
-    if (type == QPDFTokenizer::tt_bad) return false;  // cairo writes none
-    if (type == QPDFTokenizer::tt_name) lastName = token.getValue();
-    if (type != QPDFTokenizer::tt_word) continue;
-    std::string const op = token.getValue();
-    if (op == "ID") {
-      tokenizer.expectInlineImage(input);
-      tokenizer.readToken(input, "glyph", true);
-    } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"" || op == "Tf") {
-      return false;
+// The operators of a glyph procedure, read by the walk's scanner as the renderer reads them.
+class GlyphOperators : public ContentVisitor {
+public:
+  explicit GlyphOperators(QPDFObjectHandle resources) : mResources(resources) {}
+  void badWord() override { mSound = false; }
+  void operates(std::string_view op, std::string const& name) override {
+    if (op == "Tj" || op == "TJ" || op == "'" || op == "\"" || op == "Tf") {
+      mSound = false;
     } else if (op == "Do") {
-      QPDFObjectHandle x = named("/XObject", lastName);
-      if (!x.isStream() || !x.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return false;
+      QPDFObjectHandle x = named("/XObject", name);
+      if (!x.isStream() || !x.getDict().getKey("/Subtype").isNameAndEquals("/Image")) mSound = false;
     } else if (op == "gs") {
-      QPDFObjectHandle g = named("/ExtGState", lastName);
-      if (!g.isDictionary() || g.hasKey("/Font") || g.getKey("/SMask").isDictionary()) return false;
-    } else if ((op == "scn" || op == "SCN") && !lastName.empty()) {
-      return false;
+      QPDFObjectHandle g = named("/ExtGState", name);
+      if (!g.isDictionary() || g.hasKey("/Font") || g.getKey("/SMask").isDictionary()) mSound = false;
+    } else if ((op == "scn" || op == "SCN") && !name.empty()) {
+      mSound = false;
     }
-    lastName.clear();
   }
-}
+  bool sound() const { return mSound; }
+
+private:
+  QPDFObjectHandle named(char const* category, std::string const& name) {
+    if (!mResources.isDictionary() || name.empty()) return QPDFObjectHandle::newNull();
+    QPDFObjectHandle of = mResources.getKey(category);
+    return of.isDictionary() ? of.getKey(name) : QPDFObjectHandle::newNull();
+  }
+
+  QPDFObjectHandle mResources;
+  bool mSound = true;
+};
 
 }  // namespace
+
+bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandle resources) {
+  GlyphOperators operators(resources);
+  ContentWalk walk({&operators});
+  walk.bytes(glyph.data(), glyph.size());
+  return operators.sound();
+}
 
 bool drawnPageSound(std::uint8_t const* data, std::size_t size, DrawnImageSeen const& eachImage) {
   try {

@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include <qpdf/QPDFObjectHandle.hh>
 
 class QPDF;
 
@@ -30,5 +33,13 @@ bool drawnInTheWritersShape(QPDF& pdf);
 // trailer names no earlier table, no table in a stream and no encryption. Asked of the bytes
 // before any PDF library reads them.
 bool crossReferenceAsCairoWrites(std::uint8_t const* data, std::size_t size);
+
+// Whether the decoded glyph procedure `glyph` of a Type 3 font with resources `resources` draws
+// only what cairo writes there (paths, and images of its own resources or inline), read as the
+// renderer reads it (see ContentWalk): a glyph that shows text, draws a form or a pattern, or
+// sets a state with a font or a soft mask can reach its own font again, which the renderer
+// follows until the host's stack runs out; and one of a word cairo never writes may be read by
+// the renderer otherwise than here.
+bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandle resources);
 
 }  // namespace zkplatform

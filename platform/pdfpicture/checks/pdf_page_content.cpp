@@ -34,6 +34,17 @@ private:
   bool mBounded = true;
 };
 
+// A word cairo never writes, anywhere in what the page draws: the page the worker drew is read
+// as cairo writes it, where the renderer and the walk cannot read a word apart.
+class BadWords : public ContentVisitor {
+public:
+  void badWord() override { mFound = true; }
+  bool found() const { return mFound; }
+
+private:
+  bool mFound = false;
+};
+
 }  // namespace
 
 bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
@@ -43,15 +54,17 @@ bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
   ImageBounds images(counted == ImagesCounted::EachDrawing);
   Type3Glyphs type3;
   DrawnImages drawn(page);
+  BadWords badWords;
   std::vector<ContentVisitor*> visitors{&images, &type3};
-  if (counted == ImagesCounted::EachDrawing) visitors.push_back(&drawn);
+  if (counted == ImagesCounted::EachDrawing) visitors.insert(visitors.end(), {&drawn, &badWords});
   // A page cairo wrote draws every stream it holds, so that one whose streams hold more painting
   // operations than its drawings may run is refused as soon as they are read.
   ContentWalk walk(visitors, kMaxPageContentBytes,
                    counted == ImagesCounted::EachDrawing ? std::uint64_t(kMaxDrawnOperations) : UINT64_MAX);
   return walk.page(page) && images.bounded() && type3.showNoText() &&
          (counted == ImagesCounted::Once ||
-          (drawn.pixels() <= double(kMaxPageImagesPixels) && drawn.operations() <= double(kMaxDrawnOperations)));
+          (!badWords.found() && drawn.pixels() <= double(kMaxPageImagesPixels) &&
+           drawn.operations() <= double(kMaxDrawnOperations)));
 }
 
 }  // namespace zkplatform

@@ -188,6 +188,14 @@ std::string crossReferenceStream(std::uint64_t megabytes, bool chained)
            std::to_string(table) + "\n%%EOF\n";
 }
 
+// A page that draws a green form (object 5), named `name` in its resources, by `content`.
+std::string pageDrawingForm(std::string const& name, std::string const& content)
+{
+    std::vector<std::string> objects = onePage("<< /XObject << " + name + " 5 0 R >> >>", streamObject("", content));
+    objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << >>", "0 1 0 rg 0 0 200 100 re f"));
+    return pdfOf(objects);
+}
+
 class HostilePdfAnswerShape : public zkHostCase {
 protected:
     HostilePdfAnswerShape() : zkHostCase("zkgraph_pdfanswer_shape") {}
@@ -349,4 +357,19 @@ TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
     // The page fills itself once, and each drawing of the image is an operation too.
     expectDrawn(tinyImageDrawn(drawings), "a 1 x 1 image drawn as often as the bound allows");
     expectDrawn(pageOfFills(operations), "as many fills as the bound allows");
+}
+
+// Words cairo never writes in the answer's page content, which the renderer reads otherwise
+// than the host's check: "-Do", the number 0 and Do to the renderer, one word to the check; a
+// form named with a "#" not followed by two digits, which the PDF library keeps in the
+// resources under another name than the renderer looks up; an operator parted from its operands
+// by a vertical tab, white space to the PDF library alone. Each is refused; the same pages
+// written well are drawn.
+TEST_F(HostilePdfAnswerShape, WordsCairoNeverWritesAreRefused)
+{
+    expectRefused(pageDrawingForm("/Fm", "/Fm -Do"), "-Do");
+    expectRefused(pageDrawingForm("/F#m", "/F#m Do"), "a form named /F#m");
+    expectRefused(pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re\vf"))), "a fill after a vertical tab");
+    expectDrawn(pageDrawingForm("/Fm", "/Fm Do"), "a form drawn by Do");
+    expectDrawn(pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f"))), "a fill after a space");
 }

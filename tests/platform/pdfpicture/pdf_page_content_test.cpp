@@ -354,4 +354,31 @@ TEST(PdfPageContent, TheWalkStopsPastThePaintingOperationsAllowed)
     }
 }
 
+// A word cairo never writes, in the page's content, a form's, a tiling pattern's cell or a Type
+// 3 glyph, refuses the page the worker drew; a picture's own page, read once, is read as before,
+// the renderer drawing what it can of it. The same pages written well pass both.
+TEST(PdfPageContent, WordsCairoNeverWritesRefuseOnlyTheDrawnPage)
+{
+    using zkplatform::ImagesCounted;
+    auto const drawing = [](std::string const& content) {
+        return std::vector<std::string>{
+            pageOf("<< >>", content, {}),
+            pageOf("<< /XObject << /Fm 5 0 R >> >>", "/Fm Do", {form("<< >>", content)}),
+            pageOf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f", {pattern("<< >>", content)}),
+            pageOf("<< /Font << /T 5 0 R >> >>", "BT /T 10 Tf (A) Tj ET",
+                   {type3Font("6 0 R", "<< >>"), streamObject("", "1000 0 0 0 1000 1000 d1 " + content)}),
+        };
+    };
+    for (std::string const bad : {"0 0 9 9 re f /Fm -Do", "0 0 9 9 re\vf", "0 0 9 9 re f )", "/F#m BMC 0 0 9 9 re f EMC",
+                                  "0 0 9 9 re f 1.2.3 w"})
+        for (std::string const& page : drawing(bad)) {
+            EXPECT_TRUE(readable(page)) << bad;
+            EXPECT_FALSE(readable(page, ImagesCounted::EachDrawing)) << bad;
+        }
+    for (std::string const& page : drawing("/Span << /MCID 0 >> BDC 0 0 9 9 re f EMC")) {
+        EXPECT_TRUE(readable(page));
+        EXPECT_TRUE(readable(page, ImagesCounted::EachDrawing));
+    }
+}
+
 }  // namespace

@@ -18,9 +18,10 @@ using DrawnImageSeen = std::function<void(QPDFObjectHandle dictionary)>;
 // True when the drawn page (the `size` bytes at `data`) is laid out as cairo writes a page (see
 // drawnInTheWritersShape), within the bounds the worker's checks hold a picture's page to (see
 // pageContentReadable: its content, its images, here counted for every drawing as the renderer
-// decodes them, each as at least kLeastPixelsADrawing, and none inline, its Type 3 glyphs),
-// holds no more objects than cairo writes for a real page, and holds only Type 3 fonts whose
-// glyphs draw paths and images.
+// decodes them, each as at least kLeastPixelsADrawing, and none inline, its Type 3 glyphs, and
+// no word cairo never writes in any content read), holds no more objects than cairo writes for
+// a real page, and holds only Type 3 fonts whose glyphs draw paths and images (see
+// glyphDrawsOnlyPaths).
 // Cairo writes no other page, but the host trusts nothing of an answer it has not checked: a
 // worker that answered otherwise (one that a picture took over) must not bring down the host
 // through the renderer. False, never an exception, for bytes that do not read.

@@ -15,7 +15,8 @@ namespace zkplatform {
 // worker drew, as the host draws it, where cairo wrote each drawing as an image of its own, and
 // writes no inline image: there each drawing counts as at least kLeastPixelsADrawing, and an
 // inline image is refused, and its painting operations are counted for every drawing too,
-// within kMaxDrawnOperations).
+// within kMaxDrawnOperations; and a word that cairo never writes, anywhere in the content read,
+// refuses the page: see ContentVisitor::badWord).
 enum class ImagesCounted { Once, EachDrawing };
 
 // True when the content of page pageNumber (from 1) and all it draws (see ContentWalk) does not
