@@ -38,6 +38,10 @@ bool paintsOperator(std::string_view op) {
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
+// The most operands the renderer keeps for one operator: it drops those past them, so that an
+// operator takes the last it kept, not the last written. The writer never writes so many.
+constexpr int kMostOperandsKept = 33;
+
 // A number as the drawing library's PDF writer writes one: [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+).
 bool wellFormedNumber(std::string_view word) {
   std::size_t at = word.empty() || (word[0] != '+' && word[0] != '-') ? 0 : 1;
@@ -96,9 +100,12 @@ public:
     mLastName.clear();
     mHaveName = false;
     mOperand.clear();
+    mOperands = 0;
+    mNesting = 0;
   }
   void end() {
     if (mState == State::Word) next(' ');
+    if (mNesting > 0) bad();
     if (mState == State::Comment || mState == State::Less || mState == State::Greater || mState == State::Literal ||
         mState == State::Escape || mState == State::Octal || mState == State::AfterCr || mState == State::Hex)
       bad();
@@ -144,15 +151,40 @@ private:
     return !mWordTooLong && std::all_of(mWord.begin(), mWord.end(), [](char c) { return c > ' ' && c < 0x7f; });
   }
 
+  // An array or a dictionary ends; at no depth, the renderer reads the delimiter as an operator.
+  void closes() {
+    if (mNesting > 0) {
+      --mNesting;
+      return;
+    }
+    bad();
+    operandsEnd();
+  }
+
   void names(Resource kind) {
     if (!mHaveName) return;
     for (ContentVisitor* v : mVisitors) v->names(kind, mLastName);
+  }
+
+  // An operand begins: one within an array or a dictionary is part of that; past the operands
+  // the renderer keeps, false, as it drops them.
+  bool operandKept() {
+    if (mNesting > 0 || mInlineDictionary) return true;
+    if (++mOperands <= kMostOperandsKept) return true;
+    bad();
+    return false;
+  }
+  // What the renderer reads as an operator, a word or a stray delimiter: it ends the operands.
+  void operandsEnd() {
+    mOperands = 0;
+    mOperand.clear();
   }
 
   void word() {
     if (!wordWritten()) bad();
     if (mWord[0] == '/') {
       if (badEscape(mWord)) bad();
+      if (!operandKept()) return;
       mLastName = mWordTooLong ? std::string() : pdfsyntax::decodedName(mWord);
       mHaveName = true;
       mOperand = mLastName;
@@ -171,6 +203,7 @@ private:
     char const first = mWord[0];
     if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.') {
       if (!wellFormedNumber(mWord)) bad();
+      operandKept();
       if (mInlineDictionary) inlineNumber(std::strtod(mWord.c_str(), nullptr));
       return;
     }
@@ -181,9 +214,13 @@ private:
       if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
       if (op != "ID" && op != "EI") mInlineKey.clear();
     }
-    if (op != "true" && op != "false" && op != "null") {
+    if (op == "true" || op == "false" || op == "null") {
+      operandKept();
+    } else if (mNesting > 0 && !mInlineDictionary) {
+      bad();  // the renderer keeps it as an item of the array or dictionary, and runs it not
+    } else {
       for (ContentVisitor* v : mVisitors) v->operates(op, mOperand);
-      mOperand.clear();
+      operandsEnd();
     }
     if (paintsOperator(op)) {
       ++mPaints;
@@ -282,8 +319,10 @@ private:
         if (c == '\n' || c == '\r') mState = State::Normal;
         return;
       case State::Less:
+        operandKept();
         if (c == '<') {  // a dictionary
           mState = State::Normal;
+          ++mNesting;
           return;
         }
         beginString(State::Hex);
@@ -305,7 +344,10 @@ private:
         return;
       case State::Greater:
         mState = State::Normal;
-        if (c == '>') return;  // a dictionary's end
+        if (c == '>') {  // a dictionary's end
+          closes();
+          return;
+        }
         bad();
         break;
       case State::Octal:
@@ -391,7 +433,16 @@ private:
     if (c == '%') {
       mState = State::Comment;
     } else if (c == '(') {
+      operandKept();
       beginString(State::Literal);
+    } else if (c == '[') {
+      operandKept();
+      ++mNesting;
+    } else if (c == ']') {
+      closes();
+    } else if (c == '{' || c == '}') {  // a word of PostScript functions, never of content
+      bad();
+      if (mNesting == 0) operandsEnd();
     } else if (c == '<') {
       mState = State::Less;
     } else if (c == '>') {
@@ -418,6 +469,8 @@ private:
   std::string mLastName;
   bool mHaveName = false;
   std::string mOperand;  // the name operates() tells
+  int mOperands = 0;     // since the last operator, those outside arrays and dictionaries
+  int mNesting = 0;      // of arrays and dictionaries
   bool mInlineDictionary = false, mInlineData = false;
   std::string mInlineKey;
   double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;

@@ -363,13 +363,19 @@ TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
 // than the host's check: "-Do", the number 0 and Do to the renderer, one word to the check; a
 // form named with a "#" not followed by two digits, which the PDF library keeps in the
 // resources under another name than the renderer looks up; an operator parted from its operands
-// by a vertical tab, white space to the PDF library alone. Each is refused; the same pages
+// by a vertical tab, white space to the PDF library alone; a Do of 34 operands, where the
+// renderer keeps 33 and draws the form named by the 33rd. Each is refused; the same pages
 // written well are drawn.
 TEST_F(HostilePdfAnswerShape, WordsCairoNeverWritesAreRefused)
 {
+    std::string operands;
+    for (int i = 0; i < 32; ++i)
+        operands += "/X ";
+    expectRefused(pageDrawingForm("/Fm", operands + "/Fm /None Do"), "a form named by the 33rd of 34 operands");
     expectRefused(pageDrawingForm("/Fm", "/Fm -Do"), "-Do");
     expectRefused(pageDrawingForm("/F#m", "/F#m Do"), "a form named /F#m");
     expectRefused(pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re\vf"))), "a fill after a vertical tab");
     expectDrawn(pageDrawingForm("/Fm", "/Fm Do"), "a form drawn by Do");
+    expectDrawn(pageDrawingForm("/Fm", "[3 2] 0 d /Fm /Fm Do"), "a form drawn by Do after a dash and two operands");
     expectDrawn(pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f"))), "a fill after a space");
 }

@@ -115,6 +115,11 @@ std::string cairosTypeThree(bool masks)
 TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
 {
     std::string const square = "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f ";
+    auto const names = [](int count) {
+        std::string operands;
+        for (int i = 0; i < count; ++i) operands += " /X";
+        return operands;
+    };
     struct Row {
         char const* what;
         std::string glyph;
@@ -141,6 +146,16 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
         {"a form after an inline image, behind a stray )", square + "BI /W 1 /H 1 /BPC 8 /CS /G ID x EI /Fm Do ) EI"},
         {"a form named with a # the renderer keeps", square + "/F#m Do"},
         {"a Do the renderer reads after the number -", square + "/Fm -Do"},
+        // The renderer keeps 33 operands and drops those past them: it draws the form.
+        {"a form named as the 33rd operand of a Do that names an image last",
+         square + names(32) + " /Fm /Im Do"},
+        {"a form named past the operands kept, behind an operator the renderer keeps in an array",
+         square + names(31) + " [q] /Fm /Im Do"},
+        {"an array the end leaves open", square + "[1 2"},
+        {"a stray ]", square + "] 0 g"},
+        {"a stray >>", square + ">> 0 g"},
+        {"braces", square + "{ 0 g }"},
+        {"an operator inside an array", square + "[0 g] pop"},
         // Words cairo never writes.
         {"a stray )", square + ")"},
         {"a > alone", square + "> 0 g"},
@@ -172,6 +187,7 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
         {"an image of its resources", square + "q 1000 0 0 1000 0 0 cm /Im Do Q"},
         {"an image, its name carried across false", square + "/Im false Do"},
         {"a plain state", square + "/Plain gs"},
+        {"a dash of an array", square + "[3 2] 0 d 0 0 m 1000 1000 l S"},
         {"colours by scn without a pattern", square + "/DeviceRGB cs 0.5 0.5 0.5 scn 0 g"},
         {"marked content with a dictionary", square + "/Span << /MCID 0 /Alt <FEFF 0041> /T (a\\)b) >> BDC EMC"},
         {"numbers as cairo writes them", "0.8 0 -0.0507812 -.5 1.074219 +1. d1 0 0 .5 0.7 re f"},
