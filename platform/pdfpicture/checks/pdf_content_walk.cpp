@@ -85,6 +85,10 @@ public:
   bool stopped() const { return mPaints > mMostPaints; }
   void write(unsigned char const* data, std::size_t length) override {
     for (std::size_t i = 0; i < length && !stopped(); ++i) {
+      if (mInlineEnded) {  // the writer ends an inline image's EI by white space
+        mInlineEnded = false;
+        if (!isWhite(data[i])) bad();
+      }
       // White space between tokens, most of many a page's bytes, passes without a step.
       if (mState == State::Normal)
         while (i < length && isWhite(data[i])) ++i;
@@ -102,13 +106,16 @@ public:
     mOperand.clear();
     mOperands = 0;
     mNesting = 0;
+    mInlineEnded = false;
   }
   void end() {
     if (mState == State::Word) next(' ');
     if (mNesting > 0) bad();
     if (mState == State::Comment || mState == State::Less || mState == State::Greater || mState == State::Literal ||
-        mState == State::Escape || mState == State::Octal || mState == State::AfterCr || mState == State::Hex)
+        mState == State::Escape || mState == State::Octal || mState == State::AfterCr || mState == State::Hex ||
+        mState == State::InlineImage || mState == State::InlineData)
       bad();
+    mInlineEnded = false;
     endInlineDictionary();
     mInlineData = false;
     if (mState == State::InlineImage) endCodedInlineData();
@@ -390,12 +397,16 @@ private:
         mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
         return;
       case State::InlineData:
-        // Data of a known length, after which the renderer reads on to the first "EI".
+        // Data of a known length, after which the renderer reads on to the first "EI". The
+        // writer writes white space and EI after them, which the renderer cannot read otherwise.
         if (mDataLeft > 0) {
           --mDataLeft;
         } else if (mRecent[2] == 'E' && c == 'I') {
           mState = State::Normal;
+          mInlineEnded = true;
         } else {
+          if (!isWhite(c) && !(c == 'E' && mWhiteAfterData && isWhite(mRecent[2]))) bad();
+          mWhiteAfterData = mWhiteAfterData || isWhite(c);
           mRecent[2] = c;
         }
         return;
@@ -411,6 +422,10 @@ private:
           mInlineData = false;
           mDataLeft = inlineDataBytes();
           mState = mDataLeft > 0 ? State::InlineData : State::InlineImage;
+          // The writer writes only data whose length the dictionary gives: the renderer ends
+          // others where its decoder ends them, which the scanner cannot tell.
+          if (mState == State::InlineImage) bad();
+          mWhiteAfterData = false;
           mRecent[0] = c, mRecent[1] = mRecent[2] = 0;
           return;
         }
@@ -480,6 +495,8 @@ private:
   int mInlineFilters = 0;
   std::vector<unsigned char> mInlineHead;
   std::uint64_t mDataLeft = 0;
+  bool mWhiteAfterData = false;  // after an inline image's data of a known length
+  bool mInlineEnded = false;     // the EI after them just read
   unsigned char mRecent[3] = {};
 };
 

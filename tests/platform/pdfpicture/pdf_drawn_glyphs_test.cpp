@@ -152,6 +152,13 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
         {"a form named past the operands kept, behind an operator the renderer keeps in an array",
          square + names(31) + " [q] /Fm /Im Do"},
         {"an array the end leaves open", square + "[1 2"},
+        // The renderer reads on after an inline image's data otherwise than the scanner.
+        {"a form after a filtered inline image's data, behind an EI with no white space before it",
+         square + "BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 78>xEI /Fm Do EI\n"},
+        {"a byte between an inline image's data and EI", square + "BI /IM true /W 8 /H 1 /BPC 1 ID xy\nEI\n"},
+        {"an operator right after an inline image's EI", square + "BI /IM true /W 8 /H 1 /BPC 1 ID x\nEIq Q"},
+        {"the end inside an inline image's data", square + "BI /IM true /W 8 /H 8 /BPC 1 ID xx"},
+        {"the end before an inline image's EI", square + "BI /IM true /W 8 /H 1 /BPC 1 ID x\n"},
         {"a stray ]", square + "] 0 g"},
         {"a stray >>", square + ">> 0 g"},
         {"braces", square + "{ 0 g }"},

@@ -369,8 +369,13 @@ TEST(PdfPageContent, WordsCairoNeverWritesRefuseOnlyTheDrawnPage)
                    {type3Font("6 0 R", "<< >>"), streamObject("", "1000 0 0 0 1000 1000 d1 " + content)}),
         };
     };
-    for (std::string const bad : {"0 0 9 9 re f /Fm -Do", "0 0 9 9 re\vf", "0 0 9 9 re f )", "/F#m BMC 0 0 9 9 re f EMC",
-                                  "0 0 9 9 re f 1.2.3 w"})
+    std::string tooManyOperands = "0 0 9 9 re f";  // past the 33 the renderer keeps
+    for (int i = 0; i < 34; ++i)
+        tooManyOperands += " 1";
+    std::string const bads[] = {"0 0 9 9 re f /Fm -Do", "0 0 9 9 re\vf", "0 0 9 9 re f )", "/F#m BMC 0 0 9 9 re f EMC",
+                                "0 0 9 9 re f 1.2.3 w", "0 0 9 9 re f [1 w] 0 d", "0 0 9 9 re f ] 1 w",
+                                tooManyOperands + " w"};
+    for (std::string const& bad : bads)
         for (std::string const& page : drawing(bad)) {
             EXPECT_TRUE(readable(page)) << bad;
             EXPECT_FALSE(readable(page, ImagesCounted::EachDrawing)) << bad;
