@@ -38,6 +38,10 @@ bool paintsOperator(std::string_view op) {
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
+// The longest operator the renderer reads: it ends one there and drops the byte after it, the
+// bytes after that a word of their own.
+constexpr std::size_t kLongestOperator = 127;
+
 // The most operands the renderer keeps for one operator: it drops those past them, so that an
 // operator takes the last it kept, not the last written. The writer never writes so many.
 constexpr int kMostOperandsKept = 33;
@@ -168,6 +172,12 @@ private:
     operandsEnd();
   }
 
+  // Whether the word being read is read as an operator: neither a name nor a number.
+  bool operatorWord() const {
+    char const first = mWord[0];
+    return first != '/' && !(first >= '0' && first <= '9') && first != '-' && first != '+' && first != '.';
+  }
+
   void names(Resource kind) {
     if (!mHaveName) return;
     for (ContentVisitor* v : mVisitors) v->names(kind, mLastName);
@@ -207,8 +217,7 @@ private:
       }
       return;
     }
-    char const first = mWord[0];
-    if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.') {
+    if (!operatorWord()) {
       if (!wellFormedNumber(mWord)) bad();
       operandKept();
       if (mInlineDictionary) inlineNumber(std::strtod(mWord.c_str(), nullptr));
@@ -411,6 +420,12 @@ private:
         }
         return;
       case State::Word:
+        if (!isWhite(c) && !isDelimiter(c) && mWord.size() == kLongestOperator && operatorWord()) {
+          bad();
+          mState = State::Normal;
+          word();
+          return;
+        }
         if (!isWhite(c) && !isDelimiter(c)) {
           if (mWord.size() < kLongestName) mWord.push_back(char(c));
           else mWordTooLong = true;

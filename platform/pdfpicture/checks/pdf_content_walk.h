@@ -51,7 +51,7 @@ public:
   // a comment or a "<" the stream ends in), a word begun as a number that is none, a byte outside
   // strings, comments and an inline image's data that is neither white space nor printable
   // ASCII, a "#" in a name without two hexadecimal digits after it, a word longer than the
-  // walk keeps; more operands than the renderer keeps for one operator (it drops those past
+  // walk keeps, an operator longer than the renderer reads one; more operands than the renderer keeps for one operator (it drops those past
   // them), an operator inside an array or a dictionary, a stray "]" or ">>", braces, an array
   // or a dictionary the stream ends in; an inline image whose dictionary does not give the
   // length of its data, or whose data are not followed by white space, EI and white space or

@@ -185,6 +185,8 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
         {"a byte past ASCII in an operator", square + "0 0 1 1 re f\x80"},
         {"a name longer than the scanner keeps", square + "/" + std::string(5000, 'a') + " BMC EMC"},
         {"an operator longer than the scanner keeps", square + std::string(5000, 'a')},
+        {"an inline image the renderer begins past an operator of 127 bytes and the byte it drops",
+         square + std::string(127, 'a') + "ZBI /W 1 /H 1 /BPC 8 /CS /G ID x\nEI\n"},
     };
     for (Row const& row : refused)
         EXPECT_FALSE(accepted(row.glyph)) << row.what;
@@ -199,6 +201,7 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
         {"marked content with a dictionary", square + "/Span << /MCID 0 /Alt <FEFF 0041> /T (a\\)b) >> BDC EMC"},
         {"numbers as cairo writes them", "0.8 0 -0.0507812 -.5 1.074219 +1. d1 0 0 .5 0.7 re f"},
         {"a comment that ends its line", square + "% a note\n0 g"},
+        {"an operator of 127 bytes", square + std::string(127, 'a')},
         {"an image mask as cairo writes it", kCairosImageMask},
         {"nothing", ""},
     };

@@ -374,7 +374,7 @@ TEST(PdfPageContent, WordsCairoNeverWritesRefuseOnlyTheDrawnPage)
         tooManyOperands += " 1";
     std::string const bads[] = {"0 0 9 9 re f /Fm -Do", "0 0 9 9 re\vf", "0 0 9 9 re f )", "/F#m BMC 0 0 9 9 re f EMC",
                                 "0 0 9 9 re f 1.2.3 w", "0 0 9 9 re f [1 w] 0 d", "0 0 9 9 re f ] 1 w",
-                                tooManyOperands + " w"};
+                                tooManyOperands + " w", "0 0 9 9 re f " + std::string(128, 'a')};
     for (std::string const& bad : bads)
         for (std::string const& page : drawing(bad)) {
             EXPECT_TRUE(readable(page)) << bad;
