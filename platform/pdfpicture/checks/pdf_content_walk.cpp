@@ -78,6 +78,10 @@ constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
 // The most of an inline JPEG's data looked through for its size.
 constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
 
+// The most of an inline image's dictionary kept to be told from the one cairo writes, which is
+// far shorter.
+constexpr std::size_t kMostInlineWordsKept = 96;
+
 }  // namespace
 
 class ContentScanner : public Pipeline {
@@ -123,6 +127,7 @@ public:
     endInlineDictionary();
     mInlineData = false;
     if (mState == State::InlineImage) endCodedInlineData();
+    endInlineImage(false);
     if (mState == State::Literal || mState == State::Hex || mState == State::Escape || mState == State::Octal ||
         mState == State::AfterCr)
       flushString();
@@ -199,6 +204,7 @@ private:
 
   void word() {
     if (!wordWritten()) bad();
+    if (mInlineDictionary && mWord != "ID") keepInlineWord(mWord);
     if (mWord[0] == '/') {
       if (badEscape(mWord)) bad();
       if (!operandKept()) return;
@@ -256,6 +262,9 @@ private:
       names(Resource::Shading);
     } else if (op == "BI") {
       endInlineDictionary();
+      endInlineImage(false);
+      mInlineOpen = true;
+      mInlineWords.clear();
       mInlineDictionary = true;
       mInlineWidth = mInlineHeight = mInlineBits = mInlineColours = 0;
       mInlineFiltered = mInlineMask = mInlineCoded = false;
@@ -266,12 +275,14 @@ private:
       // A coded image is told once its data give its size; filtered, its data are read to their
       // end as those of any filtered image are.
       mInlineCoded = mInlineCoded && mInlineFiltered;
+      mInlineCairos = cairosMaskDictionary();
       mInlineDictionary = !mInlineCoded;
       endInlineDictionary();
       mInlineDictionary = false;
       mInlineData = true;
     } else if (op == "EI") {
       endInlineDictionary();
+      endInlineImage(false);
     }
     mHaveName = false;
     mLastName.clear();
@@ -294,6 +305,37 @@ private:
     if (mInlineKey == "/BPC" || mInlineKey == "/BitsPerComponent") mInlineBits = value;
     mInlineKey.clear();
   }
+  void keepInlineWord(std::string_view word) {
+    if (mInlineWords.size() + word.size() < kMostInlineWordsKept) mInlineWords.append(" ").append(word);
+    else mInlineWords = "?";  // no longer cairo's
+  }
+  // The dictionary kept, its words each after a space: " /IM true /W 8 /H 8 /BPC 1 /D [ 1 0 ]",
+  // its last two entries optional, as cairo writes it.
+  bool cairosMaskDictionary() const {
+    std::string_view rest = mInlineWords;
+    auto const take = [&](std::string_view words) {
+      if (rest.substr(0, words.size()) != words) return false;
+      rest.remove_prefix(words.size());
+      return true;
+    };
+    auto const wholeNumber = [&] {
+      if (rest.size() < 2 || rest[0] != ' ' || rest[1] < '1' || rest[1] > '9') return false;
+      std::size_t at = 2;
+      while (at < rest.size() && rest[at] >= '0' && rest[at] <= '9') ++at;
+      rest.remove_prefix(at);
+      return true;
+    };
+    if (!(take(" /IM true /W") && wholeNumber() && take(" /H") && wholeNumber())) return false;
+    take(" /BPC 1");
+    take(" /D [ 1 0 ]");
+    return rest.empty();
+  }
+  void endInlineImage(bool cairosMask) {
+    if (!mInlineOpen) return;
+    mInlineOpen = false;
+    for (ContentVisitor* v : mVisitors) v->inlineImageEnds(cairosMask);
+  }
+
   // The dictionary ends by ID, by EI or by the stream's end: the renderer may draw the image
   // whichever it is.
   void endInlineDictionary() {
@@ -400,6 +442,7 @@ private:
         if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
           mState = State::Normal;
           endCodedInlineData();
+          endInlineImage(false);
           break;
         }
         if (mInlineCoded && mInlineHead.size() < kMostInlineHeadBytes) mInlineHead.push_back(c);
@@ -413,9 +456,13 @@ private:
         } else if (mRecent[2] == 'E' && c == 'I') {
           mState = State::Normal;
           mInlineEnded = true;
+          endInlineImage(mInlineCairos);
         } else {
           if (!isWhite(c) && !(c == 'E' && mWhiteAfterData && isWhite(mRecent[2]))) bad();
           mWhiteAfterData = mWhiteAfterData || isWhite(c);
+          // Cairo writes white space alone between the data and EI.
+          mInlineCairos = mInlineCairos && (isWhite(c) || (c == 'E' && mAfterWhite));
+          mAfterWhite = isWhite(c);
           mRecent[2] = c;
         }
         return;
@@ -436,6 +483,7 @@ private:
         if (mInlineData) {  // the one white space after ID belongs to it
           mInlineData = false;
           mDataLeft = inlineDataBytes();
+          mAfterWhite = false;
           mState = mDataLeft > 0 ? State::InlineData : State::InlineImage;
           // The writer writes only data whose length the dictionary gives: the renderer ends
           // others where its decoder ends them, which the scanner cannot tell.
@@ -460,6 +508,7 @@ private:
       return;
     }
     // Between tokens.
+    if (mInlineDictionary && isDelimiter(c) && c != '/') keepInlineWord(std::string_view(reinterpret_cast<char const*>(&c), 1));
     if (c == '%') {
       mState = State::Comment;
     } else if (c == '(') {
@@ -507,6 +556,10 @@ private:
   int mInlineColours = 0;
   bool mInlineFiltered = false, mInlineMask = false;
   bool mInlineCoded = false;  // a JPEG or JPEG 2000 decoder named
+  bool mInlineOpen = false;    // begun by BI, not yet ended
+  bool mInlineCairos = false;  // in cairo's shape so far
+  bool mAfterWhite = false;    // the byte before, past the data, white space
+  std::string mInlineWords;    // of the dictionary, for cairosMaskDictionary
   int mInlineFilters = 0;
   std::vector<unsigned char> mInlineHead;
   std::uint64_t mDataLeft = 0;

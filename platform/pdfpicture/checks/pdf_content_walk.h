@@ -63,6 +63,12 @@ public:
   // them in a dictionary of resources), or an inline image (`inlined`: each time it occurs in the
   // stream being read). Sizes as given, not yet checked.
   virtual void image(double /*width*/, double /*height*/, bool /*inlined*/) {}
+  // An inline image ends (by EI, by another BI or by the stream's end), after image() told its
+  // size: `cairosMask` where it has the one shape the drawing library's PDF writer gives an
+  // inline image, a bitmap glyph's mask: /IM true, /W and /H as whole numbers, then /BPC 1 and
+  // /D [1 0] or neither, nothing else, and after ID the data of the length those give, white
+  // space and EI.
+  virtual void inlineImageEnds(bool /*cairosMask*/) {}
   // A stream that a dictionary of resources some stream draws with gives a name of that kind:
   // a form or an image (XObject; an image is not read as content), a tiling pattern (Pattern),
   // or the group of a soft mask that a graphics state sets, or a shading pattern's state

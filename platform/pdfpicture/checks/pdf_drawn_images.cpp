@@ -44,6 +44,20 @@ DrawnImages::DrawnImages(QPDFObjectHandle page) {
 
 void DrawnImages::content(QPDFObjectHandle stream) {
   mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
+  mBytesToShow = 0;
+}
+
+void DrawnImages::glyph(QPDFObjectHandle procedure) {
+  if (procedure.isIndirect()) mGlyphs.insert(procedure.getObjGen());
+}
+
+void DrawnImages::shows(unsigned char const*, std::size_t length, bool) { mBytesToShow += double(length); }
+
+// The strings before a text operator (those of TJ's array too) are what it shows.
+void DrawnImages::operates(std::string_view op, std::string const&) {
+  if (mCurrent != nullptr && (op == "Tj" || op == "TJ" || op == "'" || op == "\""))
+    mCurrent->glyphsShown = std::min(mCurrent->glyphsShown + mBytesToShow, kMostCounted);
+  mBytesToShow = 0;
 }
 
 // Fonts draw no images (a Type 3 font's glyphs are read as streams of their own); a shading
@@ -71,7 +85,8 @@ void DrawnImages::paints() {
 }
 
 void DrawnImages::image(double width, double height, bool inlined) {
-  if (inlined && mCurrent != nullptr && width > 0 && height > 0) mCurrent->inlinePixels += width * height;
+  if (inlined && mCurrent != nullptr && width > 0 && height > 0)
+    mCurrent->inlinePixels += std::max(width * height, double(kLeastPixelsADrawing));
 }
 
 void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHandle stream) {
@@ -104,6 +119,8 @@ struct DrawnImages::Reckoning {
   std::array<double, kKinds> costliest{};
   std::array<bool, kKinds> costliestKnown{};
   std::uint64_t steps = 0;
+  double costliestGlyph = 0;
+  bool costliestGlyphKnown = false;  // the glyphs are reckoned first
 
   bool counted(QPDFObjGen stream) const { return perDrawing.count(stream) > 0 || of.mStreams.count(stream) == 0; }
 
@@ -157,6 +174,8 @@ struct DrawnImages::Reckoning {
 
   double drawingOf(Drawn const& drawn) {
     double pixels = operations ? drawn.operations : drawn.inlinePixels;
+    // A glyph that shows text (which the Type 3 check refuses) is endless.
+    if (!operations && drawn.glyphsShown > 0) pixels += costliestGlyphKnown ? drawn.glyphsShown * costliestGlyph : kEndless;
     for (auto const& [key, times] : drawn.named) pixels += times * nameValue(key);
     for (std::size_t kind = 0; kind < kKinds; ++kind)
       if (drawn.unnamed[kind] > 0) pixels += drawn.unnamed[kind] * costliestOf(kind);
@@ -201,7 +220,12 @@ double DrawnImages::total(bool operations) const {
   for (auto const& entry : mByName) named.insert(entry.second.begin(), entry.second.end());
   for (auto const& entry : mStreams)
     if (named.count(entry.first) == 0) roots.emplace(entry.first, 1.0);
-  Reckoning reckoning{*this, operations, {}, {}, {}, {}, {}, 0};
+  Reckoning reckoning{*this, operations, {}, {}, {}, {}, {}, 0, 0, false};
+  for (QPDFObjGen const& glyph : mGlyphs) {
+    if (!reckoning.reckon(glyph)) return kEndless;
+    reckoning.costliestGlyph = std::max(reckoning.costliestGlyph, reckoning.value(glyph));
+  }
+  reckoning.costliestGlyphKnown = true;
   double pixels = 0;
   for (auto const& [root, times] : roots) {
     if (!reckoning.reckon(root)) return kEndless;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "pdf_content_walk.h"
@@ -30,10 +31,15 @@ public:
   void names(Resource kind, std::string const& name) override;
   void image(double width, double height, bool inlined) override;
   void follows(Resource kind, std::string const& name, QPDFObjectHandle stream) override;
+  void glyph(QPDFObjectHandle procedure) override;
+  void shows(unsigned char const* bytes, std::size_t length, bool begins) override;
+  void operates(std::string_view op, std::string const& name) override;
 
   // The pixels of every drawing of every image (with its soft mask and its mask), each part at
-  // least kLeastPixelsADrawing; infinite for streams that draw one another in a cycle, which cairo
-  // never writes, or past the work this reckoning may take.
+  // least kLeastPixelsADrawing, and for each byte a text operator shows (a Type 3 font's code is
+  // one) those of the costliest Type 3 glyph, its inline masks as the renderer decodes them at
+  // every glyph; infinite for streams that draw one another in a cycle, which cairo never
+  // writes, or past the work this reckoning may take.
   double pixels() const { return total(false); }
   // The painting operations of every drawing of every stream (see ContentVisitor::paints),
   // reckoned as the pixels are.
@@ -49,6 +55,7 @@ private:
     // costliest stream or image of its kind.
     std::array<double, kKinds> unnamed{};
     double inlinePixels = 0;
+    double glyphsShown = 0;  // bytes of the strings its text operators show
     double operations = 0;  // of its own
   };
   double total(bool operations) const;
@@ -61,6 +68,8 @@ private:
   std::map<QPDFObjGen, double> mImagePixels;
   std::map<QPDFObjGen, double> mMeshOperations;  // of each drawing of a mesh's patches
   std::size_t mNamesKept = 0;
+  std::set<QPDFObjGen> mGlyphs;
+  double mBytesToShow = 0;  // of the strings since the last operator
 };
 
 }  // namespace zkplatform

@@ -1,5 +1,8 @@
 #include <zkplatform/pdf_page_content.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <qpdf/QPDF.hh>
@@ -16,20 +19,44 @@ namespace {
 // a page's.
 class ImageBounds : public ContentVisitor {
 public:
-  // `inlineRefused`: an inline image is refused wherever it is drawn (cairo writes none).
-  explicit ImageBounds(bool inlineRefused) : mInlineRefused(inlineRefused) {}
-  void image(double width, double height, bool inlined) override {
-    if (inlined && mInlineRefused) mBounded = false;
+  // `cairosInlineOnly`: an inline image is refused unless it is one cairo writes, a bitmap
+  // glyph's mask in a Type 3 glyph procedure.
+  explicit ImageBounds(bool cairosInlineOnly) : mCairosInlineOnly(cairosInlineOnly) {}
+  // A glyph procedure is told before it is read; a stream read before it was told as one was
+  // drawn otherwise first.
+  void content(QPDFObjectHandle stream) override {
+    mCurrent = stream.isIndirect() ? stream.getObjGen() : QPDFObjGen();
+    mInGlyph = stream.isIndirect() && mGlyphs.count(mCurrent) > 0;
+  }
+  void glyph(QPDFObjectHandle procedure) override {
+    if (procedure.isIndirect()) mGlyphs.insert(procedure.getObjGen());
+  }
+  void follows(Resource, std::string const&, QPDFObjectHandle stream) override {
+    if (stream.isIndirect()) mNamed.insert(stream.getObjGen());
+  }
+  void inlineImageEnds(bool cairosMask) override {
+    if (!mCairosInlineOnly) return;
+    if (cairosMask && mInGlyph) mMaskedGlyphs.insert(mCurrent);
+    else mBounded = false;
+  }
+  void image(double width, double height, bool) override {
     if (width <= 0 || height <= 0) return;  // the renderer draws no such image
     mPixels += width * height;
     if (width > double(kMaxPageImageSide) || height > double(kMaxPageImageSide) ||
         width * height > double(kMaxPageImagePixels) || mPixels > double(kMaxPageImagesPixels))
       mBounded = false;
   }
-  bool bounded() const { return mBounded; }
+  // A glyph that a name draws as well (a form, a pattern) draws its mask outside a glyph.
+  bool bounded() const {
+    return mBounded && std::none_of(mMaskedGlyphs.begin(), mMaskedGlyphs.end(),
+                                    [&](QPDFObjGen glyph) { return mNamed.count(glyph) > 0; });
+  }
 
 private:
-  bool mInlineRefused;
+  bool mCairosInlineOnly;
+  std::set<QPDFObjGen> mGlyphs, mNamed, mMaskedGlyphs;
+  QPDFObjGen mCurrent;
+  bool mInGlyph = false;
   double mPixels = 0;
   bool mBounded = true;
 };

@@ -102,6 +102,16 @@ std::string showsAStandardFont()
     return pdfOf(objects);
 }
 
+// A Type 3 font whose glyph is an 8 x 8 image mask, every pixel set, as a bitmap font's glyphs
+// are: cairo writes the page back with the mask inline in its own glyph.
+std::string bitmapGlyphs()
+{
+    std::vector<std::string> objects = pageShowingA();
+    objects.push_back(type3Font("6 0 R", "<< >>"));
+    objects.push_back(streamObject("", "1000 0 0 0 1000 1000 d1 q 1000 0 0 1000 0 0 cm BI /IM true /W 8 /H 8 ID " +
+                                           std::string(8, '\0') + "\nEI Q"));
+    return pdfOf(objects);
+}
 
 // Every statement that takes a picture, on a drawing of 200 x 120 points, with the fewest pixels
 // of the picture's green its drawing shows (about half of what each draws).
@@ -141,6 +151,20 @@ protected:
         EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
     }
+    // Drawn by every statement into the PNG and the drawing call's JPEG, with at least the
+    // statement's green.
+    void expectDrawnByEveryStatement() const
+    {
+        for (Placing const& placing : kPlacings) {
+            HostRun const r = run(placing.statement);
+            ASSERT_TRUE(r.finished) << placing.statement;
+            ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
+                << placing.statement << "status " << r.status << "\n" << r.err.substr(0, 3000);
+            EXPECT_FALSE(hasForeignOutput(r.err)) << placing.statement << r.err.substr(0, 3000);
+            EXPECT_GE(greenPixels(decoded(folder() / "out.png")), placing.green) << placing.statement;
+            EXPECT_GE(greenPixels(decoded(folder() / "results" / "script.jpg")), placing.green) << placing.statement;
+        }
+    }
     void expectRefusedByEveryStatement(std::string const& what) const
     {
         for (Placing const& placing : kPlacings)
@@ -158,15 +182,7 @@ namespace type3Cases = zkPdfPictureType3Cases;
 TEST_F(HostilePdfPictureType3, AGlyphThatShowsAnotherTypeThreeFontRefusesThePicture)
 {
     put(type3Cases::chain(1));
-    for (type3Cases::Placing const& placing : type3Cases::kPlacings) {
-        HostRun const r = run(placing.statement);
-        ASSERT_TRUE(r.finished) << placing.statement;
-        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
-            << placing.statement << "status " << r.status << "\n" << r.err.substr(0, 3000);
-        EXPECT_FALSE(type3Cases::hasForeignOutput(r.err)) << placing.statement << r.err.substr(0, 3000);
-        EXPECT_GE(greenPixels(decoded(folder() / "out.png")), placing.green) << placing.statement;
-        EXPECT_GE(greenPixels(decoded(folder() / "results" / "script.jpg")), placing.green) << placing.statement;
-    }
+    expectDrawnByEveryStatement();
     for (int fonts : {2, 40}) {
         put(type3Cases::chain(fonts));
         expectRefusedByEveryStatement("a chain of " + std::to_string(fonts) + " Type 3 fonts");
@@ -212,4 +228,25 @@ TEST_F(HostilePdfPictureType3, ManyPlacementsDrawATypeThreeFontOfPathsAndRefuseA
     EXPECT_GE(greenPixels(decoded(folder() / "out.png")), 2000u);
     put(type3Cases::chain(2));
     expectRefused(placings, "a chain of two placed at a hundred sizes");
+}
+
+// A bitmap font's glyphs, inline image masks, refused the picture: the host took the mask cairo
+// writes in its glyph for an inline image it never writes. Every statement draws it, the glyph's
+// square where it stands, in the left half of the picture, and nothing in the right.
+TEST_F(HostilePdfPictureType3, ATypeThreeFontOfBitmapGlyphsIsDrawn)
+{
+    put(type3Cases::bitmapGlyphs());
+    expectDrawnByEveryStatement();
+    HostRun const placed = run(type3Cases::kPlacings[0].statement);
+    ASSERT_TRUE(WIFEXITED(placed.status) && WEXITSTATUS(placed.status) == 0) << placed.err.substr(0, 3000);
+    zkplatform::RgbaImage const picture = decoded(folder() / "out.png");
+    auto const greenInColumn = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y)
+            count += channelAt(picture, x, y, 0) < 50 && channelAt(picture, x, y, 1) > 100 && channelAt(picture, x, y, 2) < 50;
+        return count;
+    };
+    // The page of 200 x 100 placed at 10, 10 in 180 x 90: the glyph spans 28 to 82 across.
+    EXPECT_GE(greenInColumn(55), 40);
+    EXPECT_EQ(greenInColumn(145), 0);
 }

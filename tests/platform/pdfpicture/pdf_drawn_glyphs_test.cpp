@@ -210,14 +210,12 @@ TEST_F(GlyphCheck, RefusesWhatCanReachAFontAndWordsCairoNeverWrites)
 }
 
 // Cairo's own Type 3 glyphs, of paths and of an image mask, each pass the check with its font's
-// resources; the page of paths passes the host's whole check.
+// resources, and each page passes the host's whole check.
 TEST(GlyphCheckOfCairo, CairosOwnTypeThreeGlyphsPass)
 {
     for (bool const masks : {false, true}) {
         std::string const bytes = cairosTypeThree(masks);
-        if (!masks) {
-            EXPECT_TRUE(zkplatform::drawnPageSound(reinterpret_cast<std::uint8_t const*>(bytes.data()), bytes.size()));
-        }
+        EXPECT_TRUE(zkplatform::drawnPageSound(reinterpret_cast<std::uint8_t const*>(bytes.data()), bytes.size())) << masks;
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("cairo", bytes.data(), bytes.size());

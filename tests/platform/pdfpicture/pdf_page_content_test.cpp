@@ -387,3 +387,85 @@ TEST(PdfPageContent, WordsCairoNeverWritesRefuseOnlyTheDrawnPage)
 }
 
 }  // namespace
+
+namespace {
+
+// An image mask of `width` x `height` as cairo writes one in a bitmap glyph, its dictionary's
+// entries `entries`, its data of every kind of byte and as long as `width` and `height` give,
+// followed by `tail`.
+std::string cairosMask(int width, int height, std::string const& entries = "/BPC 1\n/D [1 0]\n",
+                       std::string const& tail = "\nEI\n")
+{
+    std::string data;
+    for (int i = 0; i < (width + 7) / 8 * height; ++i)
+        data += "\x80)\xff>\x0b%EI"[i % 8];
+    return "q 1 0 0 -1 0 1 cm\nBI\n/IM true\n/W " + std::to_string(width) + "\n/H " + std::to_string(height) + "\n" +
+           entries + "ID " + data + tail + "Q\n";
+}
+
+// A page that shows "A" `times` times, by a form drawn `forms` times (none: by its own content),
+// in a Type 3 font whose glyph draws `glyph`.
+std::string showingGlyph(std::string const& glyph, int times = 1, int forms = 0)
+{
+    std::string const text = "BT /F 9 Tf (" + std::string(std::size_t(times), 'A') + ") Tj ET";
+    std::vector<std::string> further = {type3Font("6 0 R", "<< >>"),
+                                        streamObject("", "1000 0 0 0 1000 1000 d1 " + glyph)};
+    if (forms == 0)
+        return pageOf("<< /Font << /F 5 0 R >> >>", text, further);
+    further.push_back(form("<< /Font << /F 5 0 R >> >>", text));
+    return pageOf("<< /XObject << /Fm 7 0 R >> >>", repeated("/Fm Do", forms), further);
+}
+
+}  // namespace
+
+// The page the worker drew holds inline images only as cairo writes them, the image mask of a
+// bitmap glyph inside a Type 3 glyph procedure, its pixels counted for every glyph shown (at
+// least kLeastPixelsADrawing each); a picture's own page, read once, takes any inline image
+// within the image bounds.
+TEST(PdfPageContent, TheDrawnPageHoldsInlineImagesOnlyAsCairosGlyphMasks)
+{
+    using zkplatform::ImagesCounted;
+    std::string const mask = cairosMask(8, 8);
+    struct Case {
+        char const* what;
+        std::string pdf;
+        bool readableEachDrawing;
+        bool readableOnce = true;
+    };
+    Case const cases[] = {
+        {"cairo's mask in a glyph", showingGlyph(mask), true},
+        {"cairo's mask without /BPC and /D", showingGlyph(cairosMask(8, 8, "")), true},
+        {"cairo's mask of 12 x 3 in a glyph shown 500 times", showingGlyph(cairosMask(12, 3), 500), true},
+        {"two of cairo's masks in a glyph", showingGlyph(mask + mask), true},
+        {"cairo's mask in the page's content", pageOf("<< >>", mask, {}), false},
+        {"cairo's mask in a form", pageOf("<< /XObject << /Fm 5 0 R >> >>", "/Fm Do", {form("<< >>", mask)}), false},
+        {"cairo's mask in a tiling pattern",
+         pageOf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f", {pattern("<< >>", mask)}), false},
+        {"a glyph that a form's name draws too",
+         pageOf("<< /Font << /F 5 0 R >> /XObject << /Fm 6 0 R >> >>", "BT /F 9 Tf (A) Tj ET /Fm Do",
+                {type3Font("6 0 R", "<< >>"),
+                 streamObject("/Type /XObject /Subtype /Form /BBox [0 0 9 9]", "1000 0 0 0 1000 1000 d1 " + mask)}),
+         false},
+        {"a grey inline image in a glyph", showingGlyph("BI /W 8 /H 8 /BPC 8 /CS /G ID " + std::string(64, 'x') + "\nEI"), false},
+        {"a filtered mask in a glyph", showingGlyph("BI /IM true /W 8 /H 8 /F /AHx ID 00000000000000>\nEI"), false},
+        {"a mask of a colour space in a glyph", showingGlyph(cairosMask(8, 8, "/BPC 1\n/CS /G\n")), false},
+        {"a mask decoded otherwise", showingGlyph(cairosMask(8, 8, "/BPC 1\n/D [0 1]\n")), false},
+        {"a mask of 2 bits a pixel", showingGlyph(cairosMask(8, 8, "/BPC 2\n")), false},
+        {"a mask by the long keys", showingGlyph("BI /ImageMask true /Width 8 /Height 8 ID " + std::string(8, 'x') + "\nEI"),
+         false},
+        {"a mask whose data run past its size", showingGlyph(cairosMask(8, 8, "", "xx\nEI\n")), false},
+        {"a mask whose data end right at EI", showingGlyph(cairosMask(8, 8, "", "EI\n")), false},
+        {"a mask whose dictionary EI ends", showingGlyph("BI /IM true /W 8 /H 8 EI"), false},
+        {"a mask the stream's end cuts short", showingGlyph("BI /IM true /W 8 /H 8 ID xxx"), false},
+        {"a mask 32,768 wide", showingGlyph(cairosMask(32768, 1)), false, false},
+        {"a mask of 256 x 256 shown 4,000 times", showingGlyph(cairosMask(256, 256), 4000), true},
+        {"the same shown 4,200 times", showingGlyph(cairosMask(256, 256), 4200), false},
+        {"the same shown 200 times by a form drawn 30 times", showingGlyph(cairosMask(256, 256), 200, 30), false},
+        {"an 8 x 8 mask shown 60,000 times", showingGlyph(mask, 60000), true},
+        {"the same shown 70,000 times", showingGlyph(mask, 70000), false},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(readable(c.pdf), c.readableOnce) << c.what;
+        EXPECT_EQ(readable(c.pdf, ImagesCounted::EachDrawing), c.readableEachDrawing) << c.what;
+    }
+}

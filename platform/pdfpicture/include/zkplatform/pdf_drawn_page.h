@@ -18,7 +18,8 @@ using DrawnImageSeen = std::function<void(QPDFObjectHandle dictionary)>;
 // True when the drawn page (the `size` bytes at `data`) is laid out as cairo writes a page (see
 // drawnInTheWritersShape), within the bounds the worker's checks hold a picture's page to (see
 // pageContentReadable: its content, its images, here counted for every drawing as the renderer
-// decodes them, each as at least kLeastPixelsADrawing, and none inline, its Type 3 glyphs, and
+// decodes them, each as at least kLeastPixelsADrawing, and none inline but cairo's masks of
+// bitmap glyphs in Type 3 glyph procedures, counted for every glyph shown, its Type 3 glyphs, and
 // no word cairo never writes in any content read), holds no more objects than cairo writes for
 // a real page, and holds only Type 3 fonts whose glyphs draw paths and images (see
 // glyphDrawsOnlyPaths).

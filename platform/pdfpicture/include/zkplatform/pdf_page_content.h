@@ -13,8 +13,10 @@ namespace zkplatform {
 // the page draws it (a picture's page, which the worker draws within its own limits, and which
 // may draw a logo a thousand times), or once for every drawing (see DrawnImages: the page the
 // worker drew, as the host draws it, where cairo wrote each drawing as an image of its own, and
-// writes no inline image: there each drawing counts as at least kLeastPixelsADrawing, and an
-// inline image is refused, and its painting operations are counted for every drawing too,
+// writes no inline image but a bitmap glyph's mask in a Type 3 glyph procedure: there each
+// drawing counts as at least kLeastPixelsADrawing, such a mask once for each glyph shown, and
+// every other inline image is refused (see ContentVisitor::inlineImageEnds), and its painting
+// operations are counted for every drawing too,
 // within kMaxDrawnOperations; and a word that cairo never writes, anywhere in the content read,
 // refuses the page: see ContentVisitor::badWord).
 enum class ImagesCounted { Once, EachDrawing };
