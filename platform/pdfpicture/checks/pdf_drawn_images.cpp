@@ -173,7 +173,9 @@ struct DrawnImages::Reckoning {
   }
 
   double drawingOf(Drawn const& drawn) {
-    double pixels = operations ? drawn.operations : drawn.inlinePixels;
+    // Each byte a text operator shows is a glyph the renderer and the drawing library draw, which
+    // costs as much as a fill of its own whatever its font (a Type 3 glyph drawn once is reused).
+    double pixels = operations ? drawn.operations + drawn.glyphsShown : drawn.inlinePixels;
     // A glyph that shows text (which the Type 3 check refuses) is endless.
     if (!operations && drawn.glyphsShown > 0) pixels += costliestGlyphKnown ? drawn.glyphsShown * costliestGlyph : kEndless;
     for (auto const& [key, times] : drawn.named) pixels += times * nameValue(key);

@@ -41,8 +41,8 @@ public:
   // every glyph; infinite for streams that draw one another in a cycle, which cairo never
   // writes, or past the work this reckoning may take.
   double pixels() const { return total(false); }
-  // The painting operations of every drawing of every stream (see ContentVisitor::paints),
-  // reckoned as the pixels are.
+  // The painting operations of every drawing of every stream (see ContentVisitor::paints), and
+  // every byte its text operators show, reckoned as the pixels are.
   double operations() const { return total(true); }
   void paints() override;
 

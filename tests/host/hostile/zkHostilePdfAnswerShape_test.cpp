@@ -164,6 +164,29 @@ std::string pageOfFills(int fills, int forms = 0)
     return pdfOf(objects);
 }
 
+// A page filled green that shows `characters` squares of a Type 3 font (one fill each) in one
+// string, or a form that does so drawn `forms` times.
+std::string pageOfCharacters(int characters, int forms = 0)
+{
+    std::string const text = "0 1 0 rg 0 0 200 100 re f BT /T3 1 Tf 0 0 Td (" + std::string(std::size_t(characters), 'A') + ") Tj ET\n";
+    std::string const font = type3Font("6 0 R", "<< >>");
+    std::string const glyph = streamObject("", "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f");
+    if (forms == 0) {
+        std::vector<std::string> objects = onePage("<< /Font << /T3 " + font + " >> >>", flateStream(deflated(text)));
+        objects.push_back("<< /Unused true >>");
+        objects.push_back(glyph);
+        return pdfOf(objects);
+    }
+    std::string drawings;
+    for (int i = 0; i < forms; ++i)
+        drawings += "/Fm Do\n";
+    std::vector<std::string> objects = onePage("<< /XObject << /Fm 5 0 R >> >>", flateStream(deflated(drawings)));
+    objects.push_back(flateStream(deflated(text), "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /Font << /T3 " +
+                                                      type3Font("6 0 R", "<< >>") + " >> >>"));
+    objects.push_back(glyph);
+    return pdfOf(objects);
+}
+
 // A page whose cross-reference data are a stream (object 4) that inflates to `megabytes` MiB,
 // or (`chained`) a table of cairo's kind whose trailer names an earlier one in such a stream.
 std::string crossReferenceStream(std::uint64_t megabytes, bool chained)
@@ -342,7 +365,9 @@ TEST_F(HostilePdfAnswerShape, ImagesOfDecodersCairoNeverWritesAreRefused)
 // page draws images as often as that leaves within the page's pixels and no more. The same for
 // painting operations: four million fills took the host 3.7 GB, and a form of a thousand fills
 // drawn a thousand times counts a million, and a mesh's patches count for each painting of the
-// mesh. At the bounds the pages are drawn.
+// mesh. Each character shown is a glyph drawn: ten million of one Type 3 square took the host
+// 8.7 s and 820 MB, and a form of a thousand drawn a hundred thousand times held it past two
+// minutes. At the bounds the pages are drawn.
 TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
 {
     int const drawings = int(zkplatform::kMaxPageImagesPixels / zkplatform::kLeastPixelsADrawing);
@@ -357,6 +382,12 @@ TEST_F(HostilePdfAnswerShape, DrawingsAndOperationsAreBoundedAsPixelsAre)
     // The page fills itself once, and each drawing of the image is an operation too.
     expectDrawn(tinyImageDrawn(drawings), "a 1 x 1 image drawn as often as the bound allows");
     expectDrawn(pageOfFills(operations), "as many fills as the bound allows");
+    expectRefused(pageOfCharacters(1000, 100000), "a form of a thousand characters drawn a hundred thousand times");
+    expectRefused(pageOfCharacters(1000, operations / 1000 + 1), "a form of a thousand characters drawn past the bound");
+    expectRefused(pageOfCharacters(operations), "a string of as many characters as the bound allows, and its fill");
+    // Besides the characters: the page's fill, its text and the glyph's own fill.
+    expectDrawn(pageOfCharacters(operations - 3), "a string of characters within the bound");
+    expectDrawn(pageOfCharacters(1000, 200), "a form of a thousand characters drawn 200 times");
 }
 
 // Words cairo never writes in the answer's page content, which the renderer reads otherwise

@@ -46,9 +46,10 @@ constexpr std::int64_t kMaxPageImagesPixels = 4 * kMaxPageImagePixels;
 constexpr std::int64_t kLeastPixelsADrawing = 4096;
 
 // The most painting operations (fills, strokes, paths ending a clip, shadings, XObjects drawn,
-// text shown) a page the worker drew may run, counted for every drawing of the forms and
-// patterns they lie in: the host records each, at some kilobyte (four million fills of a square
-// took it 3.7 GB and 20 s); a chart of 50,000 strokes runs 50,000.
+// text shown, and each character shown) a page the worker drew may run, counted for every
+// drawing of the forms and patterns they lie in: the host records each, at some kilobyte (four
+// million fills of a square took it 3.7 GB and 20 s, ten million characters of one glyph 8.7 s
+// and 820 MB); a chart of 50,000 strokes runs 50,000.
 constexpr std::int64_t kMaxDrawnOperations = std::int64_t{1} << 18;
 
 // The painting operations each drawing of a patch of a mesh counts as against
