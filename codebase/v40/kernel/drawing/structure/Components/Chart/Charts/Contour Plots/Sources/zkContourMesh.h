@@ -75,12 +75,16 @@ public:
     void assignVertices(std::vector<zkPoint2D> const& points);
     void setNeighborVertices(Rings const& rings) { mNeighborVertices = rings; }
     void setNeighborVertices(Rings&& rings) { mNeighborVertices = std::move(rings); }
+    // The way the rings turn round their vertex, with y pointing up.
+    enum class RingTurn { kCounterClockwise, kClockwise };
     // The rings become those of the Delaunay triangulation of the vertices (see
-    // zkDelaunay::getNeighborRings: counter-clockwise with y pointing up, as the sample's). A
-    // vertex at the place of an earlier one is left out: its ring is -1 alone. Fewer than
-    // three distinct vertices, or all on one line, leave the rings as they were and throw a
+    // zkDelaunay::getNeighborRings), turning the given way: counter-clockwise as the sample's,
+    // or clockwise for vertices placed in a mirror of the data. A vertex at the place of an
+    // earlier one (zkVertex2D::isSamePlace) is left out: its ring is -1 alone. Fewer than
+    // three distinct vertices, or all on one line within the rounding of their places
+    // (zkVertex2D::isOnOneLineWithinRounding), leave the rings as they were and throw a
     // not-enough-data zkException.
-    void triangulate();
+    void triangulate(RingTurn turn = RingTurn::kCounterClockwise);
     void calculateEdges();
     void calculateTriangles();
     int32_t getNeighborEdge(std::vector<std::vector<int32_t>> const& vertexEdges, int32_t a,

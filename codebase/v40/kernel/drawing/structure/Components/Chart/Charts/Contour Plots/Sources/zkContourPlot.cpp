@@ -29,6 +29,7 @@
 #include "zkSeriesSymbolLayer.h"
 #include "zkSerialize.h"
 #include "zkStroke_OLD.h"
+#include "zkVertex2D.h"
 
 namespace zkGRAPH {
 
@@ -53,19 +54,21 @@ constexpr double kOrdinaryDecades[2] = {-3.0, 12.0};
 constexpr double kFarFromZero = 1e9;
 constexpr double kCountedFrom = 1e6;
 
-// Drops every point that lies where an earlier one lies, and its item with it.
+// Drops every point that lies where an earlier one lies, and its item with it: the places the
+// triangulation keeps, found as it finds them.
 void keepFirstAtEachPlace(std::vector<zkPoint2D>& points, std::vector<long>& items)
 {
-    std::vector<std::size_t> order(points.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    auto place = [&](std::size_t k) { return std::make_pair(points[k].getX(), points[k].getY()); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return place(a) < place(b); });
-    std::vector<bool> keep(points.size(), true);
-    for (std::size_t k = 1; k < order.size(); ++k)
-        if (place(order[k]) == place(order[k - 1]))
-            keep[order[k]] = false;
+    std::vector<zkVertex2D> sorted;
+    sorted.reserve(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        sorted.emplace_back(static_cast<uint32_t>(k), points[k].getX(), points[k].getY());
+    std::stable_sort(sorted.begin(), sorted.end(), [](zkVertex2D const& a, zkVertex2D const& b) {
+        return zkVertex2D::isOutOfOrder(b, a);
+    });
+    zkVertex2D::keepFirstAtEachPlace(sorted);
+    std::vector<bool> keep(points.size(), false);
+    for (zkVertex2D const& vertex : sorted)
+        keep[vertex.getID()] = true;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!keep[k])
@@ -83,15 +86,6 @@ bool isMirrored(zkAxisScaling const* x, zkAxisScaling const* y)
     double const sx = x != nullptr ? x->mapValue(1.0) - x->mapValue(0.0) : 1.0;
     double const sy = y != nullptr ? y->mapValue(1.0) - y->mapValue(0.0) : 1.0;
     return sx * sy < 0.0;
-}
-
-// Each ring the other way round, an open one still ending in -1.
-void reverseRings(zkContourMesh::Rings& rings)
-{
-    for (std::vector<int32_t>& ring : rings) {
-        bool const open = !ring.empty() && ring.back() == -1;
-        std::reverse(ring.begin(), open ? ring.end() - 1 : ring.end());
-    }
 }
 
 } // namespace
@@ -205,13 +199,9 @@ void zkContourPlot::setUpMesh()
         keepFirstAtEachPlace(points, items);
         mMeshItems = std::move(items);
         mMesh.setVertices(points);
-        mMesh.triangulate();
         // The rings run as the sample's do in data units, counter-clockwise with y up.
-        if (isMirrored(x, y)) {
-            zkContourMesh::Rings rings = mMesh.getNeighborVertices();
-            reverseRings(rings);
-            mMesh.setNeighborVertices(std::move(rings));
-        }
+        mMesh.triangulate(isMirrored(x, y) ? zkContourMesh::RingTurn::kClockwise
+                                           : zkContourMesh::RingTurn::kCounterClockwise);
         mMesh.calculateEdges();
         mMesh.calculateTriangles();
     } catch (zkException const& e) {
