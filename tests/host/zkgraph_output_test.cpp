@@ -466,6 +466,54 @@ TEST(ZkgraphOutput, AContourLineRingsThePeakInPngAndPdf)
     }
 }
 
+// The survey's heights of any size and spread, with automatic levels and given ones, through
+// the program: the PNG shows the lines in their blue, or equal heights stop the drawing with
+// exit status 1 and the message, and no picture is saved.
+TEST(ZkgraphOutput, ContourPlotsOfHeightsOfAnySizeDrawTheirLinesOrStopWithAMessage)
+{
+    struct Case {
+        char const* name;
+        char const* heights;
+        char const* levels;
+        bool drawn;
+    } const cases[] = {
+        {"1000 + 1e-10 (1 2 3 4 2.5)", "1000.0000000001 1000.0000000002 1000.0000000003 1000.0000000004 1000.00000000025",
+         "1000.00000000015 1000.00000000035", true},
+        {"1000 + 1e-10 (1 2 3 4 2.5), automatic", "1000.0000000001 1000.0000000002 1000.0000000003 1000.0000000004 1000.00000000025",
+         "", true},
+        {"1e-30 times, automatic", "51e-30 46e-30 73e-30 98e-30 37e-30", "", true},
+        {"1e40 times, automatic", "51e40 46e40 73e40 98e40 37e40", "", true},
+        {"a few units of the last place", "1 1.0000000000000002 1.0000000000000004 1.0000000000000007 1", "", true},
+        {"equal", "5 5 5 5 5", "", false},
+        {"equal, a level given", "5 5 5 5 5", "5", false},
+        {"a spread that rounds to nothing", "1000 1000.00000000000001 1000 1000.00000000000002 1000", "", false},
+    };
+    for (Case const& c : cases) {
+        DrawingFolder folder;
+        Drawn const d = folder.draw(
+            "heights.zkg", std::string("OpenDrawing(400;300)\n"
+                                       "ChartData(0 1 0 1 0.5;0 0 1 1 0.5;") +
+                               c.heights + ")\nContourPlot()\nContourPlotOptions(" + c.levels +
+                               ";0;0)\nLineStyle(1;poly;3;blue)\n"
+                               "SaveAsPNGFile(\"heights.png\";replace)\nCloseDrawing()\n");
+        if (!c.drawn) {
+            EXPECT_EQ(d.status, kExitMessage) << c.name << ": " << d.err << d.out;
+            EXPECT_NE(d.err.find("Not enough data."), std::string::npos) << c.name << ": " << d.err;
+            EXPECT_FALSE(fs::exists(folder / "heights.png")) << c.name;
+            continue;
+        }
+        ASSERT_EQ(d.status, kExitOk) << c.name << ": " << d.err << d.out;
+        zkplatform::RgbaImage const picture = decoded(folder / "heights.png");
+        long blue = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                auto const colour = colourAt(picture, x, y);
+                blue += colour[2] > 200 && colour[0] < 80 && colour[1] < 80 ? 1 : 0;
+            }
+        EXPECT_GT(blue, 300) << c.name << ": no lines";
+    }
+}
+
 // Pies of slices 10, 30 and 60 (middle angles 18, 90 and 252 degrees) on a page of 400 x 300:
 // flat, with depth and explodes, and as a labelled doughnut. Each slice shows its own colour
 // at its centre, the same in all three and in the PNG and the PDF.

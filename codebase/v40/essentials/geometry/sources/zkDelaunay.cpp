@@ -17,11 +17,6 @@ char const* const kDelaunaySourceName = "codebase/v40/essentials/geometry/source
 // Records a block: 4,096 edges, under a megabyte.
 std::size_t const kBlockRecords = 4 * 4096;
 
-bool isSamePlace(zkVertex2D const& a, zkVertex2D const& b)
-{
-    return !zkVertex2D::isOutOfOrder(a, b) && !zkVertex2D::isOutOfOrder(b, a);
-}
-
 // Whether the face between an edge and the next one counter-clockwise round their origin is
 // a triangle: it turns counter-clockwise (the outer face and the gap between hull
 // neighbours on one line do not) and the edge's left face closes after three edges.
@@ -155,11 +150,7 @@ void zkDelaunay::calculate()
 }
 
 // Sorted, coincident points are neighbours; the first in input order stays.
-void zkDelaunay::removeDuplicates()
-{
-    auto last = std::unique(mVertices.begin(), mVertices.end(), isSamePlace);
-    mVertices.erase(last, mVertices.end());
-}
+void zkDelaunay::removeDuplicates() { zkVertex2D::keepFirstAtEachPlace(mVertices); }
 
 void zkDelaunay::writeDump() const
 {

@@ -1,5 +1,6 @@
 #include "zkVertex2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,11 +37,19 @@ bool zkVertex2D::isOutOfOrder(zkVertex2D const& a, zkVertex2D const& b)
     return a.mY > b.mY;
 }
 
-// The 4 x 4 lifted determinant, reduced to 3 x 3 by moving d to the origin. Four points on
-// one circle (every square of a grid) give 0 only in exact arithmetic; rounded, they give a
-// value of either sign as small as the rounding can make it, and taking such a value for
-// inside lets the triangulation cut edges that cross. So a value within the rounding error's
-// bound (its terms' magnitudes times a few units of the last place) counts as on the circle.
+bool zkVertex2D::isSamePlace(zkVertex2D const& a, zkVertex2D const& b)
+{
+    return !isOutOfOrder(a, b) && !isOutOfOrder(b, a);
+}
+
+void zkVertex2D::keepFirstAtEachPlace(std::vector<zkVertex2D>& sorted)
+{
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), isSamePlace), sorted.end());
+}
+
+// The 4 x 4 lifted determinant, reduced to 3 x 3 by moving d to the origin. Taking a value
+// within its rounding error for inside lets the triangulation cut edges that cross: within
+// kInCircleRounding it counts as on the circle.
 bool zkVertex2D::isWithinCircle(zkVertex2D const* a, zkVertex2D const* b, zkVertex2D const* c,
                                 zkVertex2D const* d)
 {
@@ -56,8 +65,32 @@ bool zkVertex2D::isWithinCircle(zkVertex2D const* a, zkVertex2D const* b, zkVert
     double const magnitude = (std::fabs(bx * cy) + std::fabs(cx * by)) * al +
                              (std::fabs(cx * ay) + std::fabs(ax * cy)) * bl +
                              (std::fabs(ax * by) + std::fabs(bx * ay)) * cl;
-    constexpr double kRoundingBound = 11.0 * std::numeric_limits<double>::epsilon() / 2.0;
-    return determinant > kRoundingBound * magnitude;
+    return determinant > kInCircleRounding * magnitude;
+}
+
+// The triangles between such points are slivers that no exact placement of them has.
+bool zkVertex2D::isOnOneLineWithinRounding(std::vector<double> const& x,
+                                           std::vector<double> const& y)
+{
+    auto before = [&](std::size_t a, std::size_t b) { return x[a] < x[b] || (x[a] == x[b] && y[a] < y[b]); };
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        first = before(i, first) ? i : first;
+        last = before(last, i) ? i : last;
+        largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
+    }
+    double const dx = x.empty() ? 0.0 : x[last] - x[first];
+    double const dy = y.empty() ? 0.0 : y[last] - y[first];
+    double const length = std::hypot(dx, dy);
+    if (x.size() < 3 || !(length > 0.0))
+        return false;
+    double const rounding = kPlacedRounding * largest;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (std::fabs(dx * (y[i] - y[first]) - dy * (x[i] - x[first])) > rounding * length)
+            return false;
+    return true;
 }
 
 bool zkVertex2D::isWithinCircle(zkVertex2D const* b, zkVertex2D const* c,

@@ -180,6 +180,33 @@ TEST(zkVertex2D, MergeSortOrdersByXThenYAndKeepsEqualPointsInInputOrder)
     EXPECT_EQ(4u, part[3].getID());
 }
 
+// One place: x within the real epsilon, y equal; the first of a sorted run at one place stays.
+TEST(zkVertex2D, TheSamePlaceIsXWithinTheRealEpsilonAndYEqual)
+{
+    struct Case {
+        zkVertex2D a, b;
+        bool same;
+    } const cases[] = {
+        {{1, 3, 1}, {2, 3, 1}, true},
+        {{1, 0, 0}, {2, -0.0, 0}, true},
+        {{1, 0, 5}, {2, 1e-17, 5}, true},
+        {{1, 0, 5}, {2, 3e-16, 5}, false},
+        {{1, 0, 5}, {2, 0, std::nextafter(5.0, 6.0)}, false},
+        {{1, 0, 0}, {2, 0, 1e-300}, false},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(c.same, zkVertex2D::isSamePlace(c.a, c.b)) << c.b.getX() << " " << c.b.getY();
+        EXPECT_EQ(c.same, zkVertex2D::isSamePlace(c.b, c.a)) << c.b.getX() << " " << c.b.getY();
+    }
+    std::vector<zkVertex2D> list = {{1, 0, 1}, {2, 1e-17, 1}, {3, 0, 2}, {4, 1, 1}, {5, 0, 1}};
+    zkVertex2D::mergeSort(list, 0, list.size());
+    zkVertex2D::keepFirstAtEachPlace(list);
+    std::vector<uint32_t> ids;
+    for (zkVertex2D const& v : list)
+        ids.push_back(v.getID());
+    EXPECT_EQ((std::vector<uint32_t>{1, 3, 4}), ids);
+}
+
 TEST(zkVertex2D, RandomVerticesLieInTheRectangleNumberedFromOne)
 {
     std::srand(11);

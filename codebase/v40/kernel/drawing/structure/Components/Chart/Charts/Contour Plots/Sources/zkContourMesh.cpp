@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkStringUtils.h"
+#include "zkVertex2D.h"
 
 namespace zkGRAPH {
 
@@ -107,31 +107,6 @@ std::vector<int32_t> const& ringOf(zkContourMesh::Rings const& rings, std::size_
 }
 
 
-// Whether every vertex lies on the line through the first and the last of them in x, then y,
-// within the rounding of a place in the drawing (the axes place points as floats): the
-// triangles between such points are slivers that no exact placement of them has.
-bool isOnOneLineWithinRounding(std::vector<double> const& x, std::vector<double> const& y)
-{
-    auto before = [&](std::size_t a, std::size_t b) { return x[a] < x[b] || (x[a] == x[b] && y[a] < y[b]); };
-    std::size_t first = 0;
-    std::size_t last = 0;
-    double largest = 0.0;
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        first = before(i, first) ? i : first;
-        last = before(last, i) ? i : last;
-        largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
-    }
-    double const dx = x.empty() ? 0.0 : x[last] - x[first];
-    double const dy = y.empty() ? 0.0 : y[last] - y[first];
-    double const length = std::hypot(dx, dy);
-    if (x.size() < 3 || !(length > 0.0))
-        return false;
-    double const rounding = 4.0 * largest * std::numeric_limits<float>::epsilon();
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
-        if (std::fabs(dx * (y[i] - y[first]) - dy * (x[i] - x[first])) > rounding * length)
-            return false;
-    return true;
-}
 } // namespace
 
 zkContourMesh::zkContourMesh() = default;
@@ -181,9 +156,9 @@ void zkContourMesh::assignVertices(std::vector<zkPoint2D> const& points)
     }
 }
 
-void zkContourMesh::triangulate()
+void zkContourMesh::triangulate(RingTurn turn)
 {
-    if (isOnOneLineWithinRounding(mVerticesX, mVerticesY))
+    if (zkVertex2D::isOnOneLineWithinRounding(mVerticesX, mVerticesY))
         throw zkException(zkErrorConstants::kNotEnoughData, __LINE__, "triangulate",
                           kMeshSourceName, zkDictionary());
     zkDelaunay delaunay;
@@ -192,6 +167,13 @@ void zkContourMesh::triangulate()
     if (!delaunay.getNeighborRings(mVerticesX.size(), rings))
         throw zkException(zkErrorConstants::kNotEnoughData, __LINE__, "triangulate",
                           kMeshSourceName, zkDictionary());
+    // Each ring the other way round, an open one still ending in -1.
+    if (turn == RingTurn::kClockwise) {
+        for (std::vector<int32_t>& ring : rings) {
+            bool const open = !ring.empty() && ring.back() == -1;
+            std::reverse(ring.begin(), open ? ring.end() - 1 : ring.end());
+        }
+    }
     mNeighborVertices = std::move(rings);
 }
 

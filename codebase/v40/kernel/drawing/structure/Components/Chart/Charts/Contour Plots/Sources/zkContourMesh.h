@@ -75,12 +75,16 @@ public:
     void assignVertices(std::vector<zkPoint2D> const& points);
     void setNeighborVertices(Rings const& rings) { mNeighborVertices = rings; }
     void setNeighborVertices(Rings&& rings) { mNeighborVertices = std::move(rings); }
+    // The way the rings turn round their vertex, with y pointing up.
+    enum class RingTurn { kCounterClockwise, kClockwise };
     // The rings become those of the Delaunay triangulation of the vertices (see
-    // zkDelaunay::getNeighborRings: counter-clockwise with y pointing up, as the sample's). A
-    // vertex at the place of an earlier one is left out: its ring is -1 alone. Fewer than
-    // three distinct vertices, or all on one line, leave the rings as they were and throw a
+    // zkDelaunay::getNeighborRings), turning the given way: counter-clockwise as the sample's,
+    // or clockwise for vertices placed in a mirror of the data. A vertex at the place of an
+    // earlier one (zkVertex2D::isSamePlace) is left out: its ring is -1 alone. Fewer than
+    // three distinct vertices, or all on one line within the rounding of their places
+    // (zkVertex2D::isOnOneLineWithinRounding), leave the rings as they were and throw a
     // not-enough-data zkException.
-    void triangulate();
+    void triangulate(RingTurn turn = RingTurn::kCounterClockwise);
     void calculateEdges();
     void calculateTriangles();
     int32_t getNeighborEdge(std::vector<std::vector<int32_t>> const& vertexEdges, int32_t a,
@@ -106,12 +110,41 @@ public:
     // a caller that never shows them spares their memory.
     void setDoKeepSubTriangles(bool flag) { mDoKeepSubTriangles = flag; }
 
+    // The heights as the tracing takes them, on their own range: each height h as
+    // h 2^-e - m 2^-e, m the lowest of them and 2^e the power of two at or below their spread,
+    // so that they run from 0 to a spread in [1, 2) whatever their size. Scaling by a power of
+    // two is exact, and so is the difference where the spread is small beside the heights
+    // (then both terms lie within a factor of two of each other): heights a few units of the
+    // last place apart stay apart, and heights near the largest double stay within one. Equal
+    // heights have no range: each is placed at 0.
+    class HeightRange {
+    public:
+        explicit HeightRange(std::vector<double> const& heights);
+        double place(double height) const;
+        // The highest height, placed.
+        double getSpread() const { return mSpread; }
+        int getExponent() const { return mExponent; }
+        double getLowest() const { return mLowest; }
+        double getHighest() const { return mHighest; }
+        bool isFlat() const { return !(mSpread > 0.0); }
+
+    private:
+        double mLowest = 0.0;
+        double mHighest = 0.0;
+        int mExponent = 0;
+        double mSpread = 0.0;
+    };
+
+    // What the levels of a tracing are: heights, or already placed on the values' HeightRange
+    // (levels between two heights a unit of the last place apart have no height of their own).
+    enum class LevelUnits { kHeights, kPlaced };
     // Tracing: one line per level, replacing what lines held. A subdivision count outside
     // 0 .. kSubdivisionsLimit is refused with a value-out-of-range zkException.
     void calculateContourLines(std::vector<double> const& values,
                                std::vector<double> const& levels,
                                std::vector<zkContourLine>& lines, double minimumPointDistance,
-                               int32_t maxNumOfSubdivisions, int32_t interpolationMethod);
+                               int32_t maxNumOfSubdivisions, int32_t interpolationMethod,
+                               LevelUnits units = LevelUnits::kHeights);
     void calculateOneContourLine(zkContourLine& line, double level, double tolerance);
     void calculateIntersectionTypes(std::vector<int32_t>& types, double level,
                                     double tolerance) const;

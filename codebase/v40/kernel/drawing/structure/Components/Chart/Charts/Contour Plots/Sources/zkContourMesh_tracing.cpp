@@ -41,24 +41,39 @@ std::size_t at(int32_t index)
     return static_cast<std::size_t>(index);
 }
 
-// The power of two that keeps three times the widest difference of the heights (the cubic
-// way between two points takes 3 z1 - 3 z0) within a double: 0 for every ordinary height.
-int overflowingExponent(std::vector<double> const& values)
-{
-    double largest = 0.0;
-    for (double value : values)
-        largest = std::max(largest, std::fabs(value));
-    return largest > std::ldexp(1.0, 1000) ? 8 : 0;
-}
-
 } // namespace
 
+zkContourMesh::HeightRange::HeightRange(std::vector<double> const& heights)
+{
+    if (heights.empty())
+        return;
+    auto const [lowest, highest] = std::minmax_element(heights.begin(), heights.end());
+    mLowest = *lowest;
+    mHighest = *highest;
+    // Heights near the largest double may lie further apart than a double reaches (of
+    // opposite signs): their spread is taken halved.
+    bool const isHuge = std::max(std::fabs(*lowest), std::fabs(*highest)) > std::ldexp(1.0, 1000);
+    double const spread = isHuge ? std::ldexp(*highest, -1) - std::ldexp(*lowest, -1)
+                                 : *highest - *lowest;
+    if (!(spread > 0.0) || !std::isfinite(spread))
+        return;
+    mExponent = std::ilogb(spread) + (isHuge ? 1 : 0);
+    mSpread = place(*highest);
+}
+
+double zkContourMesh::HeightRange::place(double height) const
+{
+    return std::ldexp(height, -mExponent) - std::ldexp(mLowest, -mExponent);
+}
+
+// The tolerances of the tracing (the crossing's, the edges' and the Newton steps') are
+// fractions of the range's spread, which the range makes 1 to 2 (0 for equal heights).
 void zkContourMesh::calculateContourLines(std::vector<double> const& values,
                                           std::vector<double> const& levels,
                                           std::vector<zkContourLine>& lines,
                                           double minimumPointDistance,
                                           int32_t maxNumOfSubdivisions,
-                                          int32_t interpolationMethod)
+                                          int32_t interpolationMethod, LevelUnits units)
 {
     if (maxNumOfSubdivisions < 0 || maxNumOfSubdivisions > kSubdivisionsLimit)
         throw zkException(zkErrorConstants::kValueOutOfRange, __LINE__, "calculateContourLines",
@@ -73,17 +88,13 @@ void zkContourMesh::calculateContourLines(std::vector<double> const& values,
     // Without values there is no range for a level to lie in.
     if (values.empty())
         return;
-    // Heights near the largest double differ by more than a double holds: the heights and
-    // levels are then taken at a power of two smaller, exactly, which moves no crossing.
-    int const exponent = overflowingExponent(values);
+    HeightRange const range(values);
     for (double& value : mValues)
-        value = std::ldexp(value, -exponent);
-    double const min = *std::min_element(mValues.begin(), mValues.end());
-    double const max = *std::max_element(mValues.begin(), mValues.end());
-    double const tolerance = (max - min) * 0.0001;
+        value = range.place(value);
+    double const tolerance = range.getSpread() * 0.0001;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        double const level = std::ldexp(levels[i], -exponent);
-        if (min <= level && level <= max)
+        double const level = units == LevelUnits::kPlaced ? levels[i] : range.place(levels[i]);
+        if (0.0 <= level && level <= range.getSpread())
             calculateOneContourLine(lines[i], level, tolerance);
     }
 }

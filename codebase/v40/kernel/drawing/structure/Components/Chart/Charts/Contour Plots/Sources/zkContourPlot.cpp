@@ -29,6 +29,7 @@
 #include "zkSeriesSymbolLayer.h"
 #include "zkSerialize.h"
 #include "zkStroke_OLD.h"
+#include "zkVertex2D.h"
 
 namespace zkGRAPH {
 
@@ -46,19 +47,28 @@ std::unique_ptr<zkPath2D_OLD> createStrokedPath(zkBaseChart const& chart, zkStro
     return object;
 }
 
-// Drops every point that lies where an earlier one lies, and its item with it.
+// The spreads of heights, in decades, that the automatic scale serves as they are.
+constexpr double kOrdinaryDecades[2] = {-3.0, 12.0};
+// Heights this many units of their levels from 0 are counted from a multiple of kCountedFrom
+// units.
+constexpr double kFarFromZero = 1e9;
+constexpr double kCountedFrom = 1e6;
+
+// Drops every point that lies where an earlier one lies, and its item with it: the places the
+// triangulation keeps, found as it finds them.
 void keepFirstAtEachPlace(std::vector<zkPoint2D>& points, std::vector<long>& items)
 {
-    std::vector<std::size_t> order(points.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    auto place = [&](std::size_t k) { return std::make_pair(points[k].getX(), points[k].getY()); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return place(a) < place(b); });
-    std::vector<bool> keep(points.size(), true);
-    for (std::size_t k = 1; k < order.size(); ++k)
-        if (place(order[k]) == place(order[k - 1]))
-            keep[order[k]] = false;
+    std::vector<zkVertex2D> sorted;
+    sorted.reserve(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        sorted.emplace_back(static_cast<uint32_t>(k), points[k].getX(), points[k].getY());
+    std::stable_sort(sorted.begin(), sorted.end(), [](zkVertex2D const& a, zkVertex2D const& b) {
+        return zkVertex2D::isOutOfOrder(b, a);
+    });
+    zkVertex2D::keepFirstAtEachPlace(sorted);
+    std::vector<bool> keep(points.size(), false);
+    for (zkVertex2D const& vertex : sorted)
+        keep[vertex.getID()] = true;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!keep[k])
@@ -76,15 +86,6 @@ bool isMirrored(zkAxisScaling const* x, zkAxisScaling const* y)
     double const sx = x != nullptr ? x->mapValue(1.0) - x->mapValue(0.0) : 1.0;
     double const sy = y != nullptr ? y->mapValue(1.0) - y->mapValue(0.0) : 1.0;
     return sx * sy < 0.0;
-}
-
-// Each ring the other way round, an open one still ending in -1.
-void reverseRings(zkContourMesh::Rings& rings)
-{
-    for (std::vector<int32_t>& ring : rings) {
-        bool const open = !ring.empty() && ring.back() == -1;
-        std::reverse(ring.begin(), open ? ring.end() - 1 : ring.end());
-    }
 }
 
 } // namespace
@@ -135,6 +136,7 @@ void zkContourPlot::set(const zkContourPlot* other)
         setError(zkError::kOutOfMemory, getClassName() + L"/set/1");
         return;
     }
+    mHasAutomaticLevels = other->mHasAutomaticLevels;
     mMeshDisplay = other->mMeshDisplay;
     mLineSmoothness = other->mLineSmoothness;
     mMaxNumOfSubdivisions = other->mMaxNumOfSubdivisions;
@@ -154,6 +156,7 @@ void zkContourPlot::assignOptions(zkAssign* statement)
         long const n = statement->getNumOfItems(o);
         for (long k = 0; k < n; ++k)
             mContourValues.push_back(statement->getNthDouble(o, k));
+        mHasAutomaticLevels = mContourValues.empty();
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/assignOptions/1");
         return;
@@ -196,13 +199,9 @@ void zkContourPlot::setUpMesh()
         keepFirstAtEachPlace(points, items);
         mMeshItems = std::move(items);
         mMesh.setVertices(points);
-        mMesh.triangulate();
         // The rings run as the sample's do in data units, counter-clockwise with y up.
-        if (isMirrored(x, y)) {
-            zkContourMesh::Rings rings = mMesh.getNeighborVertices();
-            reverseRings(rings);
-            mMesh.setNeighborVertices(std::move(rings));
-        }
+        mMesh.triangulate(isMirrored(x, y) ? zkContourMesh::RingTurn::kClockwise
+                                           : zkContourMesh::RingTurn::kCounterClockwise);
         mMesh.calculateEdges();
         mMesh.calculateTriangles();
     } catch (zkException const& e) {
@@ -218,12 +217,30 @@ void zkContourPlot::setUpMesh()
                                          zkSerialize::kAddAllSubLevels, 0, zkString_v3()));
 }
 
-void zkContourPlot::calculateAutomaticLevels(long s)
+// The automatic scale serves heights of an ordinary spread as they are. Others are taken in a
+// unit of 10^k, k a multiple of 3, that makes their spread 1 to 1000 units; heights a billion
+// units or more from 0 are counted from the multiple of a million units at or below the lowest
+// (the remainder of the lowest, which fmod finds exactly), which leaves numbers the scale
+// reaches while the unit keeps the levels round. A level is then placed on the heights' range
+// from its units directly, never through a height of its own: between heights a few units of
+// the last place apart there is none. The levels kept for the plot's description are those
+// heights as near as a double comes.
+void zkContourPlot::calculateAutomaticLevels(zkContourMesh::HeightRange const& range,
+                                             std::vector<double>& placed)
 {
+    int const e = range.getExponent();
+    double const lowest = range.getLowest();
+    double const decades = std::log10(range.getSpread()) + e * std::log10(2.0);
+    bool const isOrdinary = decades >= kOrdinaryDecades[0] && decades < kOrdinaryDecades[1];
+    double const unit = isOrdinary ? 1.0 : std::pow(10.0, 3.0 * std::floor(decades / 3.0));
+    bool const isFar = std::max(std::fabs(lowest), std::fabs(range.getHighest())) >=
+                       kFarFromZero * unit;
+    double const from = isFar ? std::fmod(lowest, kCountedFrom * unit) : 0.0;
+    double const min = isFar ? from / unit : lowest / unit;
+    double const max = isFar ? (std::ldexp(range.getSpread(), e) + from) / unit
+                             : range.getHighest() / unit;
     zkAxisScaling scaling(getUserSettings());
     scaling.setMaxNumOfMajorIntervals(kMaxNumOfAutomaticIntervals);
-    double const min = getMinValue(s, 2);
-    double const max = getMaxValue(s, 2);
     scaling.setMinDataUC(min);
     scaling.setMaxDataUC(max);
     scaling.setMinDC(static_cast<float>(min));
@@ -235,8 +252,11 @@ void zkContourPlot::calculateAutomaticLevels(long s)
         setError(zkError::kScalingError, getClassName() + L"/calculateAutomaticLevels/1");
         return;
     }
-    for (long i = 0; i < scaling.getNumOfMajorValues(); ++i)
-        mContourValues.push_back(scaling.getMajorValueUC(i));
+    for (long i = 0; i < scaling.getNumOfMajorValues(); ++i) {
+        double const level = scaling.getMajorValueUC(i) * unit;
+        placed.push_back(isFar ? std::ldexp(level - from, -e) : range.place(level));
+        mContourValues.push_back(isFar ? lowest + (level - from) : level);
+    }
 }
 
 // The values are those of the items that are the mesh's vertices, one per vertex. The mesh's
@@ -254,15 +274,29 @@ void zkContourPlot::calculateContourLines(long s)
             }
             values.push_back(item[2]);
         }
-        if (mContourValues.empty())
-            calculateAutomaticLevels(s);
+        zkContourMesh::HeightRange const range(values);
+        // Equal heights (or heights that the numbers' rounding made equal) have no line at
+        // any level.
+        if (range.isFlat()) {
+            setError(zkError::kNotEnoughData, location);
+            return;
+        }
+        std::vector<double> placed;
+        if (mHasAutomaticLevels) {
+            mContourValues.clear();
+            calculateAutomaticLevels(range, placed);
+        } else {
+            for (double level : mContourValues)
+                placed.push_back(range.place(level));
+        }
         if (isError())
             return;
         zkLogFile::write(L"mContourValues: ", mContourValues);
         mMesh.setDoKeepSubTriangles(mMeshDisplay >= kMeshDisplaySubTriangles);
-        mMesh.calculateContourLines(values, mContourValues, mContourLines, mMinimumPointDistance,
+        mMesh.calculateContourLines(values, placed, mContourLines, mMinimumPointDistance,
                                     static_cast<int32_t>(mMaxNumOfSubdivisions),
-                                    static_cast<int32_t>(mInterpolationMethod));
+                                    static_cast<int32_t>(mInterpolationMethod),
+                                    zkContourMesh::LevelUnits::kPlaced);
     } catch (zkException const& e) {
         // The mesh's error ids (division by zero, a refused setting) are the old codes.
         setError(static_cast<short>(e.getErrorID()), location);

@@ -17,11 +17,15 @@ namespace zkGRAPH {
 // valid items of the first series where the x and y axes place them, each place once (the
 // first item there stays), and the z of each of those items is the height at its vertex. The
 // levels are given ("ContourPlotOptions") or the major values of an automatic scaling of the
-// z range. The plot draws the mesh if asked, the contour lines with their points, the item
-// symbols and the item numbers as labels.
+// heights at the vertices, taken in a unit of a power of 1000 and, where they lie far from 0
+// beside their spread, counted from a multiple of a million of that unit. Levels and tracing
+// work on the heights' own range (zkContourMesh::HeightRange), so heights of any size and
+// spread draw their lines. The plot draws the mesh if asked, the contour lines with their
+// points, the item symbols and the item numbers as labels.
 //
 // Fewer than three places, or all of them on one line, stop the set-up with 1170 at
-// "zkContourPlot/setUpMesh/2"; a calculation that fails stops the layer pass with 5010 at
+// "zkContourPlot/setUpMesh/2"; equal heights stop the layer pass with 1170 at
+// "zkContourPlot/calculateContourLines/1"; a calculation that fails stops the layer pass with 5010 at
 // "zkContourPlot/calculateContourLines/1".
 class zkContourPlot : public zkBaseChart {
 public:
@@ -77,9 +81,12 @@ public:
 private:
     void setKindParameters();
     void addContourPoints(zkLayerManager* layers, long s);
-    void calculateAutomaticLevels(long s);
+    void calculateAutomaticLevels(zkContourMesh::HeightRange const& range,
+                                  std::vector<double>& placed);
 
+    // The levels given, or the automatic ones drawn last.
     std::vector<double> mContourValues;
+    bool mHasAutomaticLevels = true;
     short mMeshDisplay = kMeshDisplayNone;
     double mLineSmoothness = kDefaultLineSmoothness;
     long mMaxNumOfSubdivisions = zkContourMesh::kSubdivisionsNone;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -506,3 +507,40 @@ TEST(zkContourLine, PathsArePolygonsOrSmoothCurves)
     line.getPoints(points);
     EXPECT_EQ(7u, points.size());
 }
+
+namespace {
+
+// The heights on their range run from 0 to a spread of 1 to 2, in the heights' order, and
+// heights a unit of the last place apart stay apart.
+TEST(zkContourMesh, TheHeightRangePlacesAnyFiniteHeightsFromZeroToASpreadOfOneToTwo)
+{
+    double const most = std::numeric_limits<double>::max();
+    double const least = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        char const* name;
+        std::vector<double> heights;
+    } const cases[] = {
+        {"ordinary", {33, 98, 51, 46}},
+        {"a unit of the last place apart", {1000, std::nextafter(1000.0, 2000.0), std::nextafter(std::nextafter(1000.0, 2000.0), 2000.0)}},
+        {"the largest of both signs", {-most, most, 0, std::nextafter(most, 0.0)}},
+        {"the smallest", {0, least, 2 * least, 3 * least}},
+        {"1e-300 and 1e300", {1e-300, 1e300, -1e300}},
+        {"negative and near", {-1e200, std::nextafter(-1e200, 0.0)}},
+    };
+    for (Case const& c : cases) {
+        zkContourMesh::HeightRange const range(c.heights);
+        ASSERT_FALSE(range.isFlat()) << c.name;
+        EXPECT_GE(range.getSpread(), 1.0) << c.name;
+        EXPECT_LT(range.getSpread(), 2.0) << c.name;
+        std::vector<double> sorted = c.heights;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(0.0, range.place(sorted.front())) << c.name;
+        EXPECT_EQ(range.getSpread(), range.place(sorted.back())) << c.name;
+        for (std::size_t i = 1; i < sorted.size(); ++i)
+            EXPECT_LT(range.place(sorted[i - 1]), range.place(sorted[i])) << c.name << " " << i;
+    }
+    EXPECT_TRUE(zkContourMesh::HeightRange({5, 5, 5}).isFlat());
+    EXPECT_TRUE(zkContourMesh::HeightRange({}).isFlat());
+}
+
+} // namespace

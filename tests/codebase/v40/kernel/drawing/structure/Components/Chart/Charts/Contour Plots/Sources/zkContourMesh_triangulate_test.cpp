@@ -179,6 +179,33 @@ TEST(zkContourMeshTriangulation, HullRingsAreOpenAndEndInMinusOneInnerRingsAreCl
                                                        vertexOf(sample, rings[v][k + 1])));
 }
 
+// Told to turn clockwise, the triangulation gives each ring the other way round, an open one
+// still ending in -1.
+TEST(zkContourMeshTriangulation, ClockwiseRingsAreTheCounterClockwiseOnesReversed)
+{
+    for (std::vector<zkPoint2D> const& points : {scatteredPoints(60, 3), gridPoints(5, 4)}) {
+        zkContourMesh counter, clockwise;
+        counter.setVertices(points);
+        clockwise.setVertices(points);
+        counter.triangulate();
+        clockwise.triangulate(zkContourMesh::RingTurn::kClockwise);
+        zkContourMesh::Rings const& a = counter.getNeighborVertices();
+        zkContourMesh::Rings const& b = clockwise.getNeighborVertices();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t v = 0; v < a.size(); ++v) {
+            std::vector<int32_t> expected = a[v];
+            bool const open = expected.back() == -1;
+            std::reverse(expected.begin(), open ? expected.end() - 1 : expected.end());
+            EXPECT_EQ(expected, b[v]) << "vertex " << v;
+            for (std::size_t k = 0; k + 1 < b[v].size() && b[v][k + 1] != -1; ++k)
+                EXPECT_TRUE(zkVertex2D::isCounterClockwise(vertexOf(clockwise, static_cast<int32_t>(v)),
+                                                           vertexOf(clockwise, b[v][k + 1]),
+                                                           vertexOf(clockwise, b[v][k])))
+                    << "vertex " << v << " at " << k;
+        }
+    }
+}
+
 // A vertex where an earlier one lies is left out of the mesh: its ring is -1 alone, and the
 // rest is the mesh of the distinct vertices.
 TEST(zkContourMeshTriangulation, CoincidentVerticesAreOneVertexTheFirst)

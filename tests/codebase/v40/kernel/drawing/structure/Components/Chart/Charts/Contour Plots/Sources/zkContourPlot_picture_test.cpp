@@ -1,6 +1,7 @@
 // Contour plots of the chart's own points, whole scripts saved as PNG and read back: on a
-// grid, on scattered points, moved, scaled and in another order, the lines stand where the
-// surface has their levels; too few points and points on one line stop the drawing.
+// grid, on scattered points, moved, scaled and in another order, with heights of any size and
+// spread, the lines stand where the surface has their levels; too few points, points on one
+// line and equal heights stop the drawing.
 #include "zkAxisScaling.h"
 #include "zkChart.h"
 #include "zkContourPlot.h"
@@ -79,6 +80,14 @@ Points moved(Points points, double dx, double dy, double scale)
         p.x = (p.x + dx) * scale;
         p.y = (p.y + dy) * scale;
     }
+    return points;
+}
+
+// Each height h as (h + before) * scale + after.
+Points heights(Points points, double before, double scale, double after)
+{
+    for (Point& p : points)
+        p.z = (p.z + before) * scale + after;
     return points;
 }
 
@@ -258,7 +267,7 @@ void expectLinesAtTheCrossings(Points const& points, Drawn const& d, std::vector
     long crossings = 0;
     for (auto const& [i, j] : d.edges)
         for (double level : levels) {
-            if ((z[i] - level) * (z[j] - level) >= 0)
+            if (!((z[i] < level && level < z[j]) || (z[j] < level && level < z[i])))
                 continue;
             double const t = (level - z[i]) / (z[j] - z[i]);
             ++crossings;
@@ -284,22 +293,32 @@ TEST(ContourPictures, LinesStandWhereTheSurfaceHasTheirLevel)
         double lo, hi, cx, cy, rmax;
         std::vector<double> levels;
         double raise;
+        // The heights and levels drawn are these times scale.
+        double scale = 1;
     } const cases[] = {
         {"5 x 5 grid", grid(5, 1, 5, bowlAt3), 1, 5, 3, 3, 1.95, {1, 2, 3}, 0.5},
         {"21 x 21 grid", grid(21, -2, 2, bowl), -2, 2, 0, 0, 1.95, {1, 2, 3}, 0.02},
         {"21 x 21 grid, reversed", reversed(grid(21, -2, 2, bowl)), -2, 2, 0, 0, 1.95, {1, 2, 3}, 0.02},
         {"400 scattered points", scattered(400, -2, 2, bowl), -2, 2, 0, 0, 1.6, {0.25, 1, 2}, 0.12},
+        {"21 x 21 grid, 1e-300 high", grid(21, -2, 2, bowl), -2, 2, 0, 0, 1.95, {1, 2, 3}, 0.02, 1e-300},
+        // Given levels reach 9e99 at most.
+        {"21 x 21 grid, 1e90 high", grid(21, -2, 2, bowl), -2, 2, 0, 0, 1.95, {1, 2, 3}, 0.02, 1e90},
     };
     for (Case const& c : cases) {
         std::wostringstream levels;
+        levels.precision(17);
         for (double level : c.levels)
-            levels << level << L" ";
-        Drawn const d = drawContour(c.points, levels.str(), c.lo, c.hi);
+            levels << level * c.scale << L" ";
+        Points const drawn = heights(c.points, 0, c.scale, 0);
+        Drawn const d = drawContour(drawn, levels.str(), c.lo, c.hi);
         ASSERT_EQ(0, d.code) << c.name;
         ASSERT_EQ(300, d.png.height) << c.name;
         // Width 2 and the translucent points of size 3 on it, and a pixel of rounding.
         double const halfWidth = 3.0 / std::min(std::fabs(d.bx), std::fabs(d.by));
-        expectLinesAtTheCrossings(c.points, d, c.levels, c.name);
+        std::vector<double> drawnLevels;
+        for (double level : c.levels)
+            drawnLevels.push_back(level * c.scale);
+        expectLinesAtTheCrossings(drawn, d, drawnLevels, c.name);
         auto const radii = ringRadii(d, c.cx, c.cy, c.rmax);
         for (std::size_t ray = 0; ray < radii.size(); ++ray) {
             std::ostringstream seen;
@@ -346,6 +365,94 @@ TEST(ContourPictures, TheLinesOfTheSamePointsStandStillWhateverTheirOrderAndFoll
         ASSERT_EQ(0, d.code) << c.name << ": " << std::string(d.message.begin(), d.message.end());
         expectLinesAtTheCrossings(c.points, d, {40, 50, 60, 70, 80, 90}, c.name);
         expectSameLines(example, d, c.name);
+    }
+}
+
+// Levels and tracing work on the heights' own range: heights of any size, and heights whose
+// spread is tiny beside their size, draw with automatic levels the lines of the same surface
+// drawn at an ordinary size (a power of 1000 smaller, or less the part they share).
+TEST(ContourPictures, HeightsOfAnySizeAndSpreadDrawTheLinesOfTheirSurface)
+{
+    struct Case {
+        std::string name;
+        Points drawn, like;
+    } const cases[] = {
+        {"1e-300 times", heights(kSurvey, 0, 1e-300, 0), kSurvey},
+        {"1e-30 times", heights(kSurvey, 0, 1e-30, 0), kSurvey},
+        {"1e40 times", heights(kSurvey, 0, 1e40, 0), heights(kSurvey, 0, 10, 0)},
+        {"1e300 times", heights(kSurvey, 0, 1e300, 0), kSurvey},
+        {"near the largest number, both signs", heights(kSurvey, -50, 3.5e306, 0),
+         heights(kSurvey, -50, 3.5, 0)},
+        {"1000 and 1e-10 times", heights(kSurvey, 0, 1e-10, 1000), heights(kSurvey, 0, 0.1, 0)},
+        {"-1e200 and 1e190 times", heights(kSurvey, 0, 1e190, -1e200), heights(kSurvey, 0, 10, 0)},
+    };
+    for (Case const& c : cases) {
+        Drawn const like = drawContour(c.like, L"", 0, 16);
+        Drawn const d = drawContour(c.drawn, L"", 0, 16);
+        ASSERT_EQ(0, like.code) << c.name;
+        ASSERT_EQ(0, d.code) << c.name << ": " << std::string(d.message.begin(), d.message.end());
+        EXPECT_GT(like.lineCount(), 2000) << c.name;
+        expectSameLines(like, d, c.name);
+    }
+    // Given levels cross the edges where the heights, taken linearly, reach them.
+    Points const square = {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {1, 1, 4}, {0.5, 0.5, 2.5}};
+    Points const fine = heights(square, 0, 1e-10, 1000);
+    Drawn const d = drawContour(fine, L"1000.00000000015 1000.00000000035", 0, 1);
+    ASSERT_EQ(0, d.code) << std::string(d.message.begin(), d.message.end());
+    expectLinesAtTheCrossings(fine, d, {1000.00000000015, 1000.00000000035}, "1000 + 1e-10 (1 2 3 4 2.5)");
+}
+
+// A ramp whose heights rise by one unit of the last place from one column of points to the
+// next: its automatic levels are straight lines along the columns, between each two of them.
+TEST(ContourPictures, HeightsAFewUnitsOfTheLastPlaceApartDrawTheirLines)
+{
+    for (double base : {1000.0, -1e300, 1e-300}) {
+        double const ulp = std::nextafter(base, 2 * std::fabs(base)) - base;
+        Points ramp;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+                ramp.push_back({double(i), double(j), base + i * ulp});
+        Drawn const d = drawContour(ramp, L"", 0, 3);
+        ASSERT_EQ(0, d.code) << base << ": " << std::string(d.message.begin(), d.message.end());
+        // The columns holding line pixels, on rows across the middle of the plot.
+        auto columns = [&](int row) {
+            std::vector<int> found;
+            for (int x = int(d.pixelX(0)) + 3; x < int(d.pixelX(3)) - 3; ++x)
+                if (d.isLine(x, row))
+                    found.push_back(x);
+            return found;
+        };
+        int const middle = int(d.pixelY(1.5));
+        std::vector<int> const across = columns(middle);
+        for (int gap = 0; gap < 3; ++gap)
+            EXPECT_TRUE(std::any_of(across.begin(), across.end(), [&](int x) {
+                return d.dataX(x) > gap + 0.1 && d.dataX(x) < gap + 0.9;
+            })) << base << ": no line between columns " << gap << " and " << gap + 1;
+        for (double y : {0.5, 1.0, 2.0, 2.5}) {
+            std::vector<int> const row = columns(int(d.pixelY(y)));
+            for (int x : row)
+                EXPECT_TRUE(std::any_of(across.begin(), across.end(), [&](int a) { return std::abs(a - x) <= 2; }))
+                    << base << ": a line leaves its column at x = " << d.dataX(x) << ", y = " << y;
+            EXPECT_NEAR(double(across.size()), double(row.size()), 0.2 * double(across.size())) << base << ", y = " << y;
+        }
+    }
+}
+
+// Equal heights, or heights whose spread the numbers' rounding makes nothing, have no line at
+// any level: the drawing stops with a message instead of saving an empty plot.
+TEST(ContourPictures, EqualHeightsStopTheDrawing)
+{
+    Points const equal = heights(kSurvey, 0, 0, 5);
+    Points tiny = kSurvey;
+    for (std::size_t i = 0; i < tiny.size(); ++i)
+        tiny[i].z = 1000 + 1e-14 * double(i % 3);
+    Points const* const sets[] = {&equal, &tiny};
+    for (std::wstring const levels : {L"", L"5", L"1000"}) {
+        for (Points const* points : sets) {
+            Drawn const d = drawContour(*points, levels, 0, 16);
+            EXPECT_EQ(zkError::kNotEnoughData, d.code) << std::string(levels.begin(), levels.end());
+            EXPECT_NE(std::wstring::npos, d.message.find(L"Not enough data."));
+        }
     }
 }
 

@@ -299,15 +299,18 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         short code;
         const wchar_t* english;
         const wchar_t* german;
+        const wchar_t* where = L"zkContourPlot/setUpMesh/2";
     } const cases[] = {
         {L"1 2;1 2;5 6", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
         {L"1 2 3;1 2 3;5 6 7", L"ContourPlot()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
         // The axes reach 1e15 and put the other fifteen points in one place: two places.
         {peakData(16, 1e15), L"ContourPlot()\nContourPlotOptions(50;;;;3)", 1170,
          L"Not enough data.", L"Zu wenig Diagrammdaten."},
-        // Heights wider apart than any scale of levels reaches: no automatic levels.
-        {peakData(16, 0.0, 3.5e306, 50.0), L"ContourPlot()", 2100, L"Invalid scaling values.",
-         L"Ungueltige Skalierung."},
+        // Equal heights have no line at any level, given or automatic.
+        {peakData(16, 0.0, 0.0), L"ContourPlot()", 1170, L"Not enough data.",
+         L"Zu wenig Diagrammdaten.", L"zkContourPlot/calculateContourLines/1"},
+        {peakData(16, 0.0, 0.0), L"ContourPlot()\nContourPlotOptions(0)", 1170,
+         L"Not enough data.", L"Zu wenig Diagrammdaten.", L"zkContourPlot/calculateContourLines/1"},
         {peakData(), L"ContourPlot(128)", 1120, L"Value out of range.", L"Wert ausserhalb"},
         {peakData(), L"ContourPlot()\nContourPlotOptions(;3)", 1120, L"Value out of range.",
          L"Wert ausserhalb"},
@@ -328,7 +331,7 @@ TEST_F(ContourScript, ErrorsStopTheScriptInEnglishAndGerman)
         if (c.code == 1170) {
             std::wstring const details =
                 drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"15");
-            EXPECT_NE(details.find(L"zkContourPlot/setUpMesh/2"), std::wstring::npos) << details;
+            EXPECT_NE(details.find(c.where), std::wstring::npos) << details;
         }
     }
     // Items at the places of earlier ones add nothing: the first ones give the heights.
