@@ -693,9 +693,12 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
     // The formats of every kind are crossed with the decimal characters of both kinds the reader
     // takes and one that parts times.
     const std::vector<wchar_t> someDecimalPoints = {L'.', L',', L':'};
-    long readBack = 0;
-    long refusedBeforeAByte = 0;
-    long refusedOnReading = 0;
+    // Cases by how they end, of the data above and of the formats of every kind.
+    struct Counts {
+        long readBack = 0;
+        long refusedBeforeAByte = 0;
+        long refusedOnReading = 0;
+    } counts[2];
     for (const Data& d : data) {
         std::vector<Formats> formatsOf{Formats{}};
         formatsOf.insert(formatsOf.end(), d.formats.begin(), d.formats.end());
@@ -735,7 +738,7 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                             EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
                         }
                         if (refused) {
-                            ++refusedBeforeAByte;
+                            ++counts[d.asTheFormatShows].refusedBeforeAByte;
                             ASSERT_TRUE(writer.getError());
                             const short code = writer.getError()->getErrorCode();
                             EXPECT_TRUE(code == zkError::kInvalidString || code == zkError::kInvalidFormat)
@@ -759,7 +762,7 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                             d.asTheFormatShows && !formats.empty() &&
                             (writer.getDataType(0) == zkGRAPH::zkDataConstants::kDateTime || hasWords(formats[0]));
                         if (!read && mayBeUnreadable) {
-                            ++refusedOnReading;
+                            ++counts[d.asTheFormatShows].refusedOnReading;
                             ASSERT_TRUE(reader.getError());
                             EXPECT_EQ(reader.getError()->getErrorCode(), zkError::kInvalidChartData);
                             EXPECT_THAT(errorDetails(reader.getError()), testing::HasSubstr(L"Series "));
@@ -789,15 +792,18 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                                 }
                             }
                         }
-                        ++readBack;
+                        ++counts[d.asTheFormatShows].readBack;
                     }
                 }
             }
         }
     }
-    std::cout << "written and read back exactly (as the format shows it): " << readBack
-              << ", refused before a byte: " << refusedBeforeAByte << ", refused on reading: " << refusedOnReading
-              << "\n";
+    for (const bool everyKind : {false, true}) {
+        const Counts& c = counts[everyKind];
+        std::cout << (everyKind ? "formats of every kind" : "data in every layout")
+                  << ": written and read back (as the format shows it) " << c.readBack << ", refused before a byte "
+                  << c.refusedBeforeAByte << ", refused on reading " << c.refusedOnReading << "\n";
+    }
 }
 
 // Separators that no file of the data could be parted by are refused before a byte is written,
