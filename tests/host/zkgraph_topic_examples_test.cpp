@@ -200,9 +200,10 @@ TEST_F(TopicExamples, EveryErrorExampleAnswersAsItsCommentSays) {
   EXPECT_EQ(mDrawn, 5u);
 }
 
-// Each row's value is a data series of its own, written with the row's format text into the
-// data file one series a line (the values' separator left at its default): a format's result is
-// what the file holds for its series.
+// Each row's value is written with the row's format text into a data file of its own: a format's
+// result is what the file holds. A result that would read back as another value (a date of
+// digits alone, read as a number) refuses the file instead, by a message that names the result
+// as it would have been written.
 TEST_F(TopicExamples, EveryFormatExampleWritesItsResultIntoTheDataFile) {
   const struct {
     const char* file;
@@ -215,31 +216,36 @@ TEST_F(TopicExamples, EveryFormatExampleWritesItsResultIntoTheDataFile) {
       {"numbers.txt", Descriptions::getDescNumberFormatExamples, kNumberFormatColumn, kNumberResultsOfTheEngine, 24, false},
       {"dates.txt", Descriptions::getDescDateTimeFormatExamples, kDateFormatColumn, kDateResultsOfTheEngine, 7, true},
   };
+  std::size_t refused = 0;
   for (const auto& t : tables) {
     SCOPED_TRACE(t.file);
     const std::vector<FormatExampleRow> rows = formatExampleRows(t.text(), t.formatColumn);
     ASSERT_EQ(rows.size(), t.rows);
-    std::string values, formats;
     for (const FormatExampleRow& row : rows) {
-      values += (values.empty() ? "" : "; ") + row.value;
-      formats += ";\"" + row.format + "\"";
-    }
-    const std::string script = "OpenDrawing(300;200)\nDateTimeOptions(mdy)\nChartData(" + values + ")\nChartDataWrite(\"" +
-                               t.file + R"~(";replace;;;"\n";)~" + formats + ")\nBarChart()\nCloseDrawing()\n";
-    SCOPED_TRACE(script);
-    const auto [status, message] = draw(script);
-    ASSERT_EQ(status, kExitOk) << message;
-    std::ifstream written(mFolder / t.file);
-    ASSERT_TRUE(written) << "no " << t.file;
-    for (const FormatExampleRow& row : rows) {
-      SCOPED_TRACE(row.format);
+      const std::string script = "OpenDrawing(300;200)\nDateTimeOptions(mdy)\nChartData(" + row.value +
+                                 ")\nChartDataWrite(\"" + t.file + R"~(";replace;;;"\n";;")~" + row.format +
+                                 "\")\nBarChart()\nCloseDrawing()\n";
+      SCOPED_TRACE(script);
+      const auto [status, message] = draw(script);
       std::string cell;
-      ASSERT_TRUE(std::getline(written, cell));
+      if (status == kExitOk) {
+        std::ifstream written(mFolder / t.file);
+        ASSERT_TRUE(written) << "no " << t.file;
+        ASSERT_TRUE(std::getline(written, cell));
+      } else {
+        const std::string named = "Series 1, Element 1: ";
+        const std::size_t at = message.find(named);
+        const std::size_t end = message.find(" of the format " + row.format + " reads back as", at);
+        ASSERT_NE(end, std::string::npos) << message;
+        cell = message.substr(at + named.size(), end - at - named.size());
+        ++refused;
+      }
       // The file joins the words of a date or time with "&", so that reading it keeps one value.
       if (t.dates) std::replace(cell.begin(), cell.end(), '&', ' ');
       EXPECT_EQ(cell, engineResultOf(row, t.otherwise));
     }
   }
+  EXPECT_EQ(refused, 1u);  // "|YYYYMMDD|", whose "20120731" reads back as a number
 }
 
 }  // namespace

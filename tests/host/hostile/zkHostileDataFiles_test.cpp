@@ -126,16 +126,18 @@ TEST_F(HostileDataFiles, ASeriesA2DChartLeavesOutIsWrittenAsItsOwnValues)
 }
 
 // 2 January and 4 March written in a format of another order than the reader would take them
-// in, a date at the end of its day or in the first century: refused by a message that names the
-// date and why, the old file kept. Where the dates tell the order (a day past the 12th) or the
-// format keeps the chart's, the file is written and reads back as the same dates.
+// in, a date at the end of its day or in the first century, any format whose cells the reader
+// would take as other values: refused by a message that names the cell and why, the old file
+// kept. Where the dates tell the order (a day past the 12th) or the format keeps the chart's,
+// the file is written and reads back as the same dates; where the reader takes a cell for no
+// value, the file is written and its reading refused by the cell.
 TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
 {
     struct Case {
-        char const* dates;
+        char const* data;
         char const* format;
         char const* file;     // nullptr: refused
-        char const* message;  // of the refusal
+        char const* message;  // of the refusal, in writing or, with a file, in reading
     } const cases[] = {
         {"1/2/2020 3/4/2020", "|D-M-YYYY|", nullptr, "Series 1, Element 1: 2-1-2020 of the format |D-M-YYYY| reads back in the order MDY"},
         {"1/2/2020 3/4/2020", "|DD/MM/YYYY|", nullptr, "02/01/2020 of the format |DD/MM/YYYY| reads back in the order MDY"},
@@ -155,11 +157,37 @@ TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
         {"1/1/0001 1/2/2000", "|YYYY-MM-DD|", nullptr, "Series 1, Element 1: 1-01-01 of the format |YYYY-MM-DD| reads back as another date"},
         {"12/31/0099 1/2/2000", "", nullptr, "Series 1, Element 1: 12/31/99 of the format"},
         {"1/1/0100 1/2/2000", "|YYYY-MM-DD|", "100-01-01\t2000-01-02\n3\t4\n", nullptr},
+        // Formats for people: a two-digit year of another century, a day first that the reader
+        // takes month first (a two-digit year tells no order), a twelve-hour clock without its
+        // am/pm, minutes and seconds that read as hours and minutes, a year alone that reads as
+        // a number. Where they read back as the same values they are written.
+        {"1/2/1900 1/3/2020", "|DD.MM.YY|", nullptr,
+         "Series 1, Element 1: 02.01.00 of the format |DD.MM.YY| reads back as another date"},
+        {"1/2/2020 3/4/2020", "|D/M/YY|", nullptr, "Series 1, Element 1: 2/1/20 of the format |D/M/YY| reads back in the order MDY"},
+        {"1/13/2020 3/4/2020", "|D/M/YY|", nullptr, "Series 1, Element 2: 4/3/20 of the format |D/M/YY| reads back in the order MDY"},
+        {"1/2/2020 3/4/2020", "|DD.MM.YY|", "02.01.20\t04.03.20\n3\t4\n", nullptr},
+        {"1/2/2020&14:05 1/3/2020&00:00", "|M/D/YYYY h12:mm|", nullptr,
+         "Series 1, Element 1: 1/2/2020&2:05 of the format |M/D/YYYY h12:mm| reads back as another time"},
+        {"1/2/2020&14:05 1/3/2020&00:00", "|M/D/YYYY h12:mm AMPM|", "1/2/2020&2:05&PM\t1/3/2020&12:00&AM\n3\t4\n", nullptr},
+        {"14:05:30 9:05:30", "|mm:ss|", nullptr, "Series 1, Element 1: 05:30 of the format |mm:ss| reads back as another time"},
+        {"14:05:30 9:30", "|hh12:mm|", nullptr, "Series 1, Element 1: 02:05 of the format |hh12:mm| reads back as another time"},
+        {"1/2/2020 3/4/2020", "|YYYY|", nullptr, "Series 1, Element 1: 2020 of the format |YYYY| reads back as a number"},
+        // A format the reader cannot read back at all (month names, words around a number) is
+        // written, and the drawing that reads the file refuses it by a message that names the
+        // cell. A number the format cannot write (infinite after scaling), or words the reader
+        // would take as part of the number or as more numbers, refuse the statement.
+        {"1/2/2020 3/4/2020", "|Month D, YYYY|", "January&2,&2020\tMarch&4,&2020\n3\t4\n",
+         "Series 1, Element 1: January&2,&2020"},
+        {"1.5 2", "|f2| kg", "1.50 kg\t2.00 kg\n3\t4\n", "Series 1, Element 2: kg"},
+        {"1.5 2", "|f2| 5", nullptr, "Series 1, Element 1: 1.50 5 of the format |f2| 5 reads back as more than one value"},
+        {"1.5 2", "|f2|%", "1.50%\t2.00%\n3\t4\n", "Series 1, Element 1: 1.50%"},
+        {"1.5 2", "|f2|e3", nullptr, "Series 1, Element 1: 1.50e3 of the format |f2|e3 reads back as another number"},
+        {"1e300 2", "|9f0|", nullptr, "Series 1, Element 1: inf of the format |9f0| reads back as no number"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.format);
         write("w.txt", "old");
-        HostRun const first = draw(std::string("ChartData(") + c.dates + "; 3 4)\nChartDataWrite(\"w.txt\";replace;;;\"\\n\";;\"" +
+        HostRun const first = draw(std::string("ChartData(") + c.data + "; 3 4)\nChartDataWrite(\"w.txt\";replace;;;\"\\n\";;\"" +
                                    c.format + "\";\"\")\nLineChart2D()");
         ASSERT_TRUE(first.finished);
         if (!c.file) {
@@ -170,10 +198,17 @@ TEST_F(HostileDataFiles, ADateFormatThatWouldReadBackAsOtherDatesIsRefused)
         }
         expectDrawn(first);
         EXPECT_EQ(read("w.txt"), c.file);
+        if (c.message) {
+            HostRun const refused = draw("ChartDataRead(\"w.txt\")\nLineChart2D()");
+            ASSERT_TRUE(refused.finished);
+            EXPECT_EQ(answeredCode(refused.out), std::optional<int>(2010)) << refused.out;
+            EXPECT_NE(refused.out.find(c.message), std::string::npos) << refused.out;
+            continue;
+        }
         // Read back, the chart holds the dates it was given: written again, year first, they are
         // the same as those of the first chart.
         std::string const yearFirst = ";replace;;;\"\\n\";;\"|YYYY-MM-DD|\";\"\")\nLineChart2D()";
-        HostRun const written = draw(std::string("ChartData(") + c.dates + "; 3 4)\nChartDataWrite(\"first.txt\"" + yearFirst);
+        HostRun const written = draw(std::string("ChartData(") + c.data + "; 3 4)\nChartDataWrite(\"first.txt\"" + yearFirst);
         HostRun const again = draw("ChartDataRead(\"w.txt\")\nChartDataWrite(\"again.txt\"" + yearFirst);
         expectDrawn(written);
         expectDrawn(again);

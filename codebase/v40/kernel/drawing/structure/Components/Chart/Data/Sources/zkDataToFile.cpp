@@ -124,9 +124,10 @@ void forEachToken(const std::wstring& format, Visit visit)
     }
 }
 
-// A date format whose texts the reader takes back as the values they show: the digits of day,
-// month, four-digit year and time, parted by the characters dates and times are parted by,
-// nothing before or after them. Names, two-digit years and words make a file for people.
+// A date format whose texts the reader takes back as dates: the digits of day, month,
+// four-digit year and time, parted by the characters dates and times are parted by, nothing
+// before or after them. Names, two-digit years and words make a format for people, a text of
+// which the reader may take as no date, and refuse by its cell.
 bool readsBack(const std::wstring& format)
 {
     using F = zkFormatDateTime_OLD;
@@ -166,6 +167,89 @@ std::wstring timePattern(const std::wstring& format)
     const size_t open = format.find(L'|');
     const size_t close = format.find(L'|', open + 1);
     return format.substr(0, open + 1) + format.substr(first, end - first) + format.substr(close);
+}
+
+// The year to millisecond of a value as a date pattern shows it: its date only when the pattern
+// shows one, its time of day cut (as the formatter cuts it) below the pattern's finest unit.
+std::vector<short> shownComponents(double value, const std::wstring& format)
+{
+    using F = zkFormatDateTime_OLD;
+    std::vector<short> c;
+    zkDateTime_OLD::valueToComponents(value, c);
+    bool date = false;
+    int finest = 0;  // none, hours, minutes, seconds, tenths, hundredths, thousandths
+    forEachToken(format, [&date, &finest](short id, size_t, size_t) {
+        switch (id) {
+        case F::kUndefined: case F::kAMPM: case F::kampm:
+            break;
+        case F::kh: case F::khh: case F::kh12: case F::khh12:
+            finest = std::max(finest, 1);
+            break;
+        case F::km: case F::kmm:
+            finest = std::max(finest, 2);
+            break;
+        case F::ks: case F::kss:
+            finest = std::max(finest, 3);
+            break;
+        case F::kz1: case F::kz2: case F::kz3:
+            finest = std::max(finest, 4 + id - F::kz1);
+            break;
+        default:
+            date = true;
+        }
+    });
+    c.resize(7);
+    if (!date)
+        c[0] = c[1] = c[2] = 0;
+    for (int unit = 1; unit <= 3; ++unit) {
+        if (finest < unit)
+            c[static_cast<size_t>(unit + 2)] = 0;
+    }
+    const short cut = finest >= 6 ? 1 : finest == 5 ? 10 : finest == 4 ? 100 : 1000;
+    c[6] = static_cast<short>(c[6] / cut * cut);
+    return c;
+}
+
+// The year to millisecond of a cell as the reader takes it under a date order.
+std::vector<short> readComponents(const std::wstring& item, const std::wstring& order)
+{
+    std::vector<short> c;
+    zkDateTime_OLD::valueToComponents(zkDateTime_OLD::toValue(item, order), c);
+    c.resize(7);
+    return c;
+}
+
+bool isDate(const std::wstring& item, std::wstring order)
+{
+    short scratch[3] = {-1, -1, -1};
+    return zkDateTime_OLD::verifySyntax(item, order, scratch) == zkError::kNoError;
+}
+
+// Whether every item of a text that the reader parts at its blanks is a value it takes (a number,
+// a date or a missing value): then the text reads back as more values than one, where an item of
+// a word makes the reader refuse it.
+bool readsAsValues(const std::wstring& text)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(zkDataConstants::kElementSeparator, start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        const std::wstring item = text.substr(start, end - start);
+        if (!item.empty() && zkDouble::verifySyntax(item) != zkError::kNoError && !isDate(item, L"???") &&
+            zkString_OLD::toLowercaseAsCopy(item) != zkDataConstants::kMissingToken1)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The specifier of a format text, between its two "|"; empty for a text without them.
+std::wstring specifierOf(const std::wstring& format)
+{
+    const size_t open = format.find(L'|');
+    const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
+    return close == std::wstring::npos ? std::wstring() : format.substr(open + 1, close - open - 1);
 }
 
 // The order of day, month and year in a date pattern ("DMY"); empty when it lacks one of them.
@@ -440,13 +524,14 @@ bool zkDataToFile::settleFormat(Column& column, long position)
             return writesEveryTime(column, position);
         }
         if (column.dataType == zkDataConstants::kNumber &&
-            fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError) {
+            (fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError ||
+             specifierOf(column.format).empty())) {
             refuse(zkError::kInvalidFormat,
                    L"Series " + std::to_wstring(position + 1) + L": the format " + column.format + L" writes no number",
                    L"/settleFormat/1");
             return false;
         }
-        return true;
+        return column.dataType != zkDataConstants::kNumber || column.unread || writesNumbers(column, position);
     }
     std::vector<double> known;
     for (size_t i = 0; i < column.values.size(); ++i) {
@@ -473,8 +558,6 @@ bool zkDataToFile::settleFormat(Column& column, long position)
     return true;
 }
 
-// A value of a date series without a date (a time of day among dates) is written by the time
-// of the format alone, as the reader takes it back; a date part would be empty.
 std::wstring zkDataToFile::cell(const Column& column, long i) const
 {
     const size_t at = static_cast<size_t>(i);
@@ -485,12 +568,61 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     const double v = column.values[at];
     if (column.exact)
         return exactText(v, decimalPoint());
+    return toString(v, patternOf(column, i), column.dataType);
+}
+
+// The format a value of the column is written by: its time of day alone for a value of a date
+// series without a date (a time of day among dates), as the reader takes it back; a date part
+// would be empty.
+std::wstring zkDataToFile::patternOf(const Column& column, long i) const
+{
+    const double v = column.values[static_cast<size_t>(i)];
     if (column.dataType == zkDataConstants::kDateTime && !zkDateTime_OLD::hasDateComponent(v)) {
-        const std::wstring time = timePattern(column.format);
+        std::wstring time = timePattern(column.format);
         if (!time.empty())
-            return toString(v, time, column.dataType);
+            return time;
     }
-    return toString(v, column.format, column.dataType);
+    return column.format;
+}
+
+// A number of a given format reads back as the number its specifier shows (scaled and rounded as
+// it is), or, with words the reader takes for no number, as no number at all, and the reader
+// refuses it by its cell. A value the specifier cannot show as a number of the file (infinite
+// after scaling, or beyond the numbers that are not missing), and words that the reader would
+// take as part of the number, as a date or as more values (a blank parts items), refuse the file
+// before a byte is written.
+bool zkDataToFile::writesNumbers(const Column& column, long position)
+{
+    const std::wstring digits = zkFormat::attachSeparators(specifierOf(column.format));
+    for (size_t i = 0; i < column.values.size(); ++i) {
+        if (!column.valid[i])
+            continue;
+        std::wstring shown = toString(column.values[i], digits, column.dataType);
+        std::wstring item = cell(column, static_cast<long>(i));
+        zkString_OLD::commaToPoint(shown);
+        zkString_OLD::commaToPoint(item);
+        const bool isNumber = zkDouble::verifySyntax(shown) == zkError::kNoError &&
+                              std::isfinite(zkDouble::toValue(shown)) && !isMissing(zkDouble::toValue(shown));
+        std::wstring why;
+        if (!isNumber)
+            why = L"reads back as no number";
+        else if (item.find(zkDataConstants::kElementSeparator) != std::wstring::npos) {
+            if (readsAsValues(item))
+                why = L"reads back as more than one value";
+        } else if (zkDouble::verifySyntax(item) == zkError::kNoError &&
+                 zkDouble::toValue(item) != zkDouble::toValue(shown))
+            why = L"reads back as another number";
+        else if (zkDouble::verifySyntax(item) != zkError::kNoError && isDate(item, L"???"))
+            why = L"reads back as a date or time";
+        if (why.empty())
+            continue;
+        refuse(zkError::kInvalidFormat,
+               L"Series " + std::to_wstring(position + 1) + L", Element " + std::to_wstring(i + 1) + L": " +
+                   cell(column, static_cast<long>(i)) + L" of the format " + column.format + L" " + why,
+               L"/settleFormat/3");
+        return false;
+    }
+    return true;
 }
 
 // A date format that writes nothing for a value (a format of the date alone for a time of day)
@@ -541,16 +673,14 @@ bool zkDataToFile::isClashFree()
 
 // The date order a reader of the file takes, as the chart reading it settles it: from the first
 // date that tells, else by the dot between the parts, the drawing's settings, or month first.
-// A format whose own order of day, month and year differs writes dates that would read back
-// as others: those are refused, named by the first such date, as is a date the reader takes as
-// no date (the end of a day) or as another day (a year below 100). A file that holds dates of a
-// format for people is not one the reader takes back, and is written as it is.
+// Every date the reader takes must read back as the value its format shows (the date if it
+// shows one, the time of day down to its finest unit): a date that would read back as another
+// (in another order, in another century, as a number, a twelve-hour time as the morning's,
+// minutes and seconds as hours and minutes) refuses the file, named by the first such cell.
+// A digit format's cell that the reader takes as no date (the end of a day) is refused too;
+// one of a format for people (names, words) is written, and the reader refuses it by its cell.
 bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
 {
-    for (const Column& column : columns) {
-        if (column.dataType == zkDataConstants::kDateTime && !column.unread && !readsBack(column.format))
-            return true;
-    }
     std::wstring order = L"???";
     short formats[3] = {-1, -1, -1};
     auto isDateColumn = [](const Column& column) {
@@ -569,16 +699,18 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
                location);
         return false;
     };
-    // The end of a day (a time that rounded up to 24:00) is a value that no reader takes.
+    // A date written as digits alone (a year, a day, an hour) makes a series of numbers; the end
+    // of a day (a time that rounded up to 24:00) is a value that no reader takes.
     for (size_t c = 0; c < columns.size(); ++c) {
         const Column& column = columns[c];
         for (size_t i = 0; isDateColumn(column) && i < column.values.size(); ++i) {
-            std::wstring tried = order;
-            short scratch[3] = {-1, -1, -1};
-            if (!column.valid[i] ||
-                zkDateTime_OLD::verifySyntax(readable(column, i), tried, scratch) == zkError::kNoError)
+            if (!column.valid[i])
                 continue;
-            return refuseCell(c, i, L"reads back as no date or time", L"/write/3");
+            const std::wstring item = readable(column, i);
+            if (zkDouble::verifySyntax(item) == zkError::kNoError)
+                return refuseCell(c, i, L"reads back as a number", L"/write/5");
+            if (readsBack(column.format) && !isDate(item, order))
+                return refuseCell(c, i, L"reads back as no date or time", L"/write/3");
         }
     }
     // As the reader, the first date that tells settles the order.
@@ -608,34 +740,28 @@ bool zkDataToFile::readsBackInOrder(const std::vector<Column>& columns)
             if (!column.valid[i])
                 continue;
             const std::wstring item = readable(column, i);
-            std::wstring asRead = order;
-            std::wstring asWritten = written;
-            short scratch[3] = {-1, -1, -1};
-            const bool reads = zkDateTime_OLD::verifySyntax(item, asRead, scratch) == zkError::kNoError &&
-                               zkDateTime_OLD::verifySyntax(item, asWritten, scratch) == zkError::kNoError &&
-                               zkDateTime_OLD::toValue(item, asRead) == zkDateTime_OLD::toValue(item, asWritten);
-            if (reads)
+            const bool reads = isDate(item, order) && isDate(item, written) &&
+                               zkDateTime_OLD::toValue(item, order) == zkDateTime_OLD::toValue(item, written);
+            if (reads || (!readsBack(column.format) && !isDate(item, order)))
                 continue;
             return refuseCell(c, i, L"reads back in the order " + order, L"/write/2");
         }
     }
-    // A year below 100 has as few digits as it needs, and the reader takes it as a year of this
-    // century or the last: such a date is refused too.
     for (size_t c = 0; c < columns.size(); ++c) {
         const Column& column = columns[c];
-        if (!isDateColumn(column) || dateOrderOf(column.format).empty())
-            continue;
-        for (size_t i = 0; i < column.values.size(); ++i) {
-            const double value = std::fabs(column.values[i]);
-            if (!column.valid[i] || !zkDateTime_OLD::hasDateComponent(value))
-                continue;
+        for (size_t i = 0; isDateColumn(column) && i < column.values.size(); ++i) {
             const std::wstring item = readable(column, i);
-            std::wstring asRead = order;
-            short scratch[3] = {-1, -1, -1};
-            if (zkDateTime_OLD::verifySyntax(item, asRead, scratch) == zkError::kNoError &&
-                std::floor(zkDateTime_OLD::toValue(item, asRead)) == std::floor(value))
+            if (!column.valid[i] || !isDate(item, order))
                 continue;
-            return refuseCell(c, i, L"reads back as another date", L"/write/4");
+            const std::vector<short> read = readComponents(item, order);
+            const std::vector<short> shown = shownComponents(column.values[i], patternOf(column, static_cast<long>(i)));
+            if (read == shown)
+                continue;
+            // A year below 100 has as few digits as it needs, and the reader takes it as a year
+            // of this century or the last, as it takes a two-digit year.
+            if (!std::equal(read.begin(), read.begin() + 3, shown.begin()))
+                return refuseCell(c, i, L"reads back as another date", L"/write/4");
+            return refuseCell(c, i, L"reads back as another time", L"/write/6");
         }
     }
     return true;

@@ -74,6 +74,8 @@ private:
     wchar_t decimalPoint() const;
     bool settleFormat(Column& column, long position);
     std::wstring cell(const Column& column, long i) const;
+    std::wstring patternOf(const Column& column, long i) const;
+    bool writesNumbers(const Column& column, long position);
     void appendCell(std::wstring& text, const Column& column, long i);
     bool isClashFree();
     bool areSeparatorsReadable();

@@ -4,7 +4,10 @@
 #include "zkDataRawInput.h"
 #include "zkDataTestSupport.h"
 #include "zkDataToFile.h"
+#include "zkDateTime_OLD.h"
+#include "zkDouble.h"
 #include "zkFormatDateTime_OLD.h"
+#include "zkFormatNumber_OLD.h"
 #include "zkFormatSettings.h"
 #include "zkplatform/files.h"
 
@@ -484,6 +487,116 @@ TEST_F(Files, EveryWrittenNumberReadsBackWhenTheFileIsPartedByThePoint)
     }
 }
 
+// Every kind of format the writer takes, each a format text of its own: every token of the date
+// formats alone, dates of digits in every order with four- and two-digit years, dates with month
+// and weekday names, times of day to every unit with 24- and 12-hour clocks with and without their
+// am/pm, minutes and seconds without hours, dates with times, and words around them.
+std::vector<std::wstring> everyDateFormat()
+{
+    std::vector<std::wstring> formats;
+    for (const wchar_t* token : zkFormatDateTime_OLD::kSpecifiers)
+        formats.push_back(L"|" + std::wstring(token) + L"|");
+    const std::wstring dates[] = {
+        L"YYYY-MM-DD", L"D/M/YY",  L"DD.MM.YY",     L"M/D/YYYY",       L"MM/DD/YY",       L"YY-M-D",
+        L"D.M.YYYY",   L"DD-MM-YYYY", L"YYYY/M/D", L"Month D, YYYY",  L"D MON YYYY",     L"Mon D YY",
+        L"Mo/D/YYYY",  L"Weekday YYYY-MM-DD", L"WD3 D.M.YYYY", L"YYYY-DDY", L"Q/YYYY", L"DX MONTH YYYY",
+        L"WWY/YYYY",   L"MM/YYYY", L"D/M",
+    };
+    const std::wstring times[] = {
+        L"hh:mm", L"h:mm:ss", L"hh:mm:ss.z1", L"h:mm:ss,z2", L"hh:mm:ss.z3", L"hh12:mm", L"h12:mm:ss",
+        L"hh12:mm AMPM", L"h12:mm:ss.z3 ampm", L"mm:ss", L"m:ss.z1", L"hh'mm",
+    };
+    for (const std::wstring& date : dates)
+        formats.push_back(L"|" + date + L"|");
+    for (const std::wstring& time : times)
+        formats.push_back(L"|" + time + L"|");
+    for (const wchar_t* both : {L"M/D/YYYY h12:mm", L"D/M/YY hh:mm", L"YYYY-MM-DD hh12:mm:ss AMPM",
+                                L"Month D, YYYY h:mm", L"DD.MM.YYYY mm:ss", L"YYYY-MM-DD h:mm:ss.z3"})
+        formats.push_back(L"|" + std::wstring(both) + L"|");
+    for (const wchar_t* words : {L"on |YYYY-MM-DD|", L"|YYYY-MM-DD| or so", L"|hh:mm| h", L"|hh:mm|:00",
+                                 L"1|YYYY-MM-DD|", L"|YYYY-MM-DD|5", L"|D/M/YYYY|/2", L"at |h:mm|", L"day |D|"})
+        formats.push_back(words);
+    return formats;
+}
+
+// Every type of number specifier with and without a scale and a sign, scales that make a large
+// value infinite, and words around the number that the reader takes as part of it, as a date, as
+// another value or as no number.
+std::vector<std::wstring> everyNumberFormat()
+{
+    std::vector<std::wstring> formats;
+    for (const wchar_t* type : {L"u", L"i0", L"i2", L"f0", L"f3", L"e0", L"e4", L"E2", L"g3", L"G6", L"h2", L"H3"})
+        formats.push_back(L"|" + std::wstring(type) + L"|");
+    for (const wchar_t* scaled : {L"3f2", L"-3f2", L"9f0", L"9e2", L"+f2", L"+-6e3", L"+9u"})
+        formats.push_back(L"|" + std::wstring(scaled) + L"|");
+    for (const wchar_t* words : {L"|f2| kg", L"|f2| 5", L"|f2| null", L"$|f2|", L"|f2|%", L"|f2|e3", L"1|f2|", L"|i0|0", L"|f2|0", L"|i0|:30",
+                                 L"-|f2|", L"+|f2|", L"kg", L"||", L"|f2|/2/2020"})
+        formats.push_back(words);
+    return formats;
+}
+
+// The year to millisecond of a written value as its date format shows it: the date only if the
+// format shows one, the time of day cut below the finest unit it shows.
+std::vector<short> asShown(const std::wstring& format, double value)
+{
+    using F = zkFormatDateTime_OLD;
+    std::vector<short> c;
+    zkDateTime_OLD::valueToComponents(std::abs(value), c);
+    c.resize(7);
+    bool date = false;
+    int unit = 0;
+    const size_t open = format.find(L'|');
+    const size_t close = format.find(L'|', open + 1);
+    for (size_t at = open + 1; at < close;) {
+        const short id = F::matchSpecifier(format, at);
+        at += id == F::kUndefined ? 1 : static_cast<size_t>(F::kSpecifierLengths[id]);
+        if (id == F::kh || id == F::khh || id == F::kh12 || id == F::khh12)
+            unit = std::max(unit, 1);
+        else if (id == F::km || id == F::kmm)
+            unit = std::max(unit, 2);
+        else if (id == F::ks || id == F::kss)
+            unit = std::max(unit, 3);
+        else if (id == F::kz1 || id == F::kz2 || id == F::kz3)
+            unit = std::max(unit, 4 + id - F::kz1);
+        else if (id != F::kUndefined && id != F::kAMPM && id != F::kampm)
+            date = true;
+    }
+    if (!date)
+        c[0] = c[1] = c[2] = 0;
+    for (int k = 3; k <= 5; ++k) {  // hours, minutes, seconds: units 1 to 3
+        if (unit < k - 2)
+            c[static_cast<size_t>(k)] = 0;
+    }
+    const short cut = unit == 6 ? 1 : unit == 5 ? 10 : unit == 4 ? 100 : 1000;
+    c[6] = static_cast<short>(c[6] / cut * cut);
+    return c;
+}
+
+// Whether a format text has words before or after its specifier.
+bool hasWords(const std::wstring& format)
+{
+    return format.empty() || format.front() != L'|' || format.find(L'|', 1) != format.size() - 1;
+}
+
+// A value read back is the written one as its format shows it: a date to the fields it shows, a
+// number as its specifier alone prints it (scaled and rounded), whatever words stand around it.
+void expectAsShown(const std::wstring& format, short dataType, double written, double read)
+{
+    SCOPED_TRACE("written " + std::to_string(written) + ", read " + std::to_string(read));
+    if (dataType == zkGRAPH::zkDataConstants::kDateTime) {
+        std::vector<short> got;
+        zkDateTime_OLD::valueToComponents(std::abs(read), got);
+        got.resize(7);
+        EXPECT_EQ(got, asShown(format, written));
+        return;
+    }
+    const size_t open = format.find(L'|');
+    const size_t close = format.find(L'|', open + 1);
+    zkFormatSettings points;
+    std::wstring shown = zkFormatNumber_OLD(&points).toString(written, format.substr(open, close - open + 1));
+    EXPECT_EQ(read, zkDouble::toValue(shown)) << std::string(shown.begin(), shown.end());
+}
+
 } // namespace
 
 // What a drawing writes, a drawing of the same settings reads back with the same separators as
@@ -493,6 +606,10 @@ TEST_F(Files, EveryWrittenNumberReadsBackWhenTheFileIsPartedByThePoint)
 // series left over, data given one text per item), every separator pair a file can be parted by,
 // both layouts, found formats and given ones, under decimal characters the reader takes and ones
 // it does not. Data that no given format writes are read back whenever no cell holds a separator.
+// Every kind of format the writer takes is crossed too: what it writes reads back as the format
+// shows it (fields it leaves out gone, nothing else), or is refused before a byte, or, where the
+// reader takes a cell for neither a number nor a date (names, words), the reading is refused by
+// a message that names the cell; never is a file read back as other data.
 TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
 {
     using Formats = std::vector<std::wstring>;
@@ -504,8 +621,10 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
         bool byItem = false;
         short settingsOrder = -1;
         std::wstring refusedBy = L"";  // separators that a cell of these data holds
+        // Formats of every kind: the reading may be refused, and values read back as shown.
+        bool asTheFormatShows = false;
     };
-    const Data data[] = {
+    std::vector<Data> data = {
         {"numbers", {L"1.5 -2.25 7", L"0.001 -1000 12345.678"}, {{L"|f3|"}}},
         {"numbers by a format", {L"1.5 -2.25 7"}, {{L"|f2|"}}},
         {"exponents", {L"1e300 -2.5e-7 6.02e23 -1e-300"}, {}},
@@ -539,6 +658,23 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
         {"one text per item", {L"1 4", L"2 5", L"3 6"}, {{L"|f1|"}}, 2, true},
         {"one text per item, dates first", {L"2020-01-02 5", L"2020-03-04 6"}, {{L"|D-M-YYYY|", L""}}, 2, true},
     };
+    const struct {
+        const char* name;
+        std::wstring texts;
+        std::vector<std::wstring> formats;
+    } everyFormat[] = {
+        {"dates and times by every format",
+         L"2/1/1900&14:05:30.25 1/2/2020 12/31/2030&00:00:05.5 6/15/2050&23:59:59.999 null", everyDateFormat()},
+        {"times of day by every format", L"14:05:30.25 0:00 12:00 9:05:01.5", everyDateFormat()},
+        {"numbers by every format", L"1.5 -2.25 1e300 null 0.001 12345.678", everyNumberFormat()},
+    };
+    for (const auto& kind : everyFormat) {
+        Data d{kind.name, {kind.texts}, {}};
+        for (const std::wstring& format : kind.formats)
+            d.formats.push_back({format});
+        d.asTheFormatShows = true;
+        data.push_back(d);
+    }
     struct Separators {
         std::wstring series;
         std::wstring element;
@@ -553,16 +689,23 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
             text += " " + std::string(format.begin(), format.end());
         return text;
     };
-    const wchar_t decimalPoints[] = {L'.', L',', L'\'', L'x', L';', L'/', L':', L'\u00B7', L'|'};
-    long readBack = 0;
-    long refusedBeforeAByte = 0;
+    const std::vector<wchar_t> decimalPoints = {L'.', L',', L'\'', L'x', L';', L'/', L':', L'\u00B7', L'|'};
+    // The formats of every kind are crossed with the decimal characters of both kinds the reader
+    // takes and one that parts times.
+    const std::vector<wchar_t> someDecimalPoints = {L'.', L',', L':'};
+    // Cases by how they end, of the data above and of the formats of every kind.
+    struct Counts {
+        long readBack = 0;
+        long refusedBeforeAByte = 0;
+        long refusedOnReading = 0;
+    } counts[2];
     for (const Data& d : data) {
         std::vector<Formats> formatsOf{Formats{}};
         formatsOf.insert(formatsOf.end(), d.formats.begin(), d.formats.end());
         for (const Formats& formats : formatsOf) {
             for (const Separators& separators : separatorsOf) {
                 for (const bool transposed : {false, true}) {
-                    for (const wchar_t decimalPoint : decimalPoints) {
+                    for (const wchar_t decimalPoint : d.asTheFormatShows ? someDecimalPoints : decimalPoints) {
                         SCOPED_TRACE(std::string(d.name) + (transposed ? ", transposed" : "") + ", separators " +
                                      std::to_string(int(separators.series[0])) + " " +
                                      std::to_string(int(separators.element[0])) + ", decimal point " +
@@ -595,7 +738,7 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                             EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
                         }
                         if (refused) {
-                            ++refusedBeforeAByte;
+                            ++counts[d.asTheFormatShows].refusedBeforeAByte;
                             ASSERT_TRUE(writer.getError());
                             const short code = writer.getError()->getErrorCode();
                             EXPECT_TRUE(code == zkError::kInvalidString || code == zkError::kInvalidFormat)
@@ -612,7 +755,21 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                                                 {L"Disk/round.txt", transposed ? L"1" : L"", separators.series,
                                                  separators.element})
                                           .get());
-                        ASSERT_TRUE(setUp(reader, p)) << errorDetails(reader.getError());
+                        const bool read = setUp(reader, p);
+                        // Names and words the reader takes for no value; a number it cannot take
+                        // (infinite) is no format's words, and is refused before a byte.
+                        const bool mayBeUnreadable =
+                            d.asTheFormatShows && !formats.empty() &&
+                            (writer.getDataType(0) == zkGRAPH::zkDataConstants::kDateTime || hasWords(formats[0]));
+                        if (!read && mayBeUnreadable) {
+                            ++counts[d.asTheFormatShows].refusedOnReading;
+                            ASSERT_TRUE(reader.getError());
+                            EXPECT_EQ(reader.getError()->getErrorCode(), zkError::kInvalidChartData);
+                            EXPECT_THAT(errorDetails(reader.getError()), testing::HasSubstr(L"Series "));
+                            continue;
+                        }
+                        ASSERT_TRUE(read) << errorDetails(reader.getError());
+                        const bool asShown = d.asTheFormatShows && !formats.empty();
                         // A normal-layout file ends with its series separator: one more, empty, text.
                         ASSERT_GE(reader.getNumOfChartSeries(), writer.getNumOfChartSeries());
                         for (long c = 0; c < writer.getNumOfChartSeries(); ++c) {
@@ -621,21 +778,32 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                                 EXPECT_EQ(reader.getDataType(v), writer.getDataType(v));
                                 for (long i = 0; i < writer.getNumOfItems(c); ++i) {
                                     EXPECT_EQ(reader.isValidValue(c, v, i), writer.isValidValue(c, v, i)) << c << "," << i;
-                                    if (writer.isValidValue(c, v, i)) {
+                                    if (!writer.isValidValue(c, v, i))
+                                        continue;
+                                    if (asShown) {
+                                        expectAsShown(formats[0], writer.getDataType(v), writer.getValue(c, v, i),
+                                                      reader.getValue(c, v, i));
+                                    } else {
                                         EXPECT_EQ(reader.getValue(c, v, i), writer.getValue(c, v, i)) << c << "," << i;
                                     }
                                 }
-                                EXPECT_EQ(reader.hasTimeComponents(c, v), writer.hasTimeComponents(c, v));
+                                if (!asShown) {
+                                    EXPECT_EQ(reader.hasTimeComponents(c, v), writer.hasTimeComponents(c, v));
+                                }
                             }
                         }
-                        ++readBack;
+                        ++counts[d.asTheFormatShows].readBack;
                     }
                 }
             }
         }
     }
-    std::cout << "written and read back exactly: " << readBack << ", refused before a byte: " << refusedBeforeAByte
-              << "\n";
+    for (const bool everyKind : {false, true}) {
+        const Counts& c = counts[everyKind];
+        std::cout << (everyKind ? "formats of every kind" : "data in every layout")
+                  << ": written and read back (as the format shows it) " << c.readBack << ", refused before a byte "
+                  << c.refusedBeforeAByte << ", refused on reading " << c.refusedOnReading << "\n";
+    }
 }
 
 // Separators that no file of the data could be parted by are refused before a byte is written,
