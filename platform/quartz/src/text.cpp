@@ -196,28 +196,106 @@ std::vector<TextPiece> textPiecesOf(GlyphRun const& run) {
 // outline where the drawing is kept as vectors: shown without text, the library's document would
 // take it for the font's character 0, which its simple fonts give no width, and the letters after
 // it would be drawn over it.
+// A stretch of a span's glyphs shown in one call: with no text (the document reads the face's
+// character map), with the texts of its clusters, or filled as its outline.
+struct ShownStretch {
+  enum Kind { kMapped, kTexts, kOutline };
+  Kind kind = kMapped;
+  std::size_t from = 0;
+  std::size_t count = 0;
+  std::string utf8;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
+bool inksNothing(cairo_t* cr, cairo_glyph_t const* glyphs, std::size_t count) {
+  cairo_text_extents_t ink;
+  cairo_glyph_extents(cr, glyphs, static_cast<int>(count), &ink);
+  return !(ink.width > 0.0) || !(ink.height > 0.0);
+}
+
+// The library leaves out of a document a call whose glyphs ink nothing, text and all (a face
+// whose letters are empty glyphs, a blank such as U+2800 between two boxes): such a stretch is
+// shown with the stretch of texts after it, or else before it, that inks, each of its glyphs a
+// cluster with the character the face's map gives it.
+void joinStretchesThatInkNothing(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
+                                 std::vector<ShownStretch>& stretches) {
+  if (stretches.size() < 2) return;
+  auto const inks = [&](std::size_t i) {
+    return i < stretches.size() && stretches[i].kind == ShownStretch::kTexts && stretches[i].count > 0 &&
+           !inksNothing(cr, glyphs + stretches[i].from, stretches[i].count);
+  };
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    ShownStretch& blank = stretches[i];
+    if (blank.kind != ShownStretch::kMapped || !inksNothing(cr, glyphs + blank.from, blank.count)) continue;
+    bool const after = inks(i + 1);
+    if (!after && (i == 0 || !inks(i - 1))) continue;
+    std::string utf8;
+    std::vector<cairo_text_cluster_t> clusters;
+    for (std::size_t g = blank.from; g < blank.from + blank.count; ++g) {
+      std::size_t const before = utf8.size();
+      if (char32_t const c = characterOfGlyph(font, run.glyphs[g].glyph); c != 0) appendUtf8(c, utf8);
+      clusters.push_back({static_cast<int>(utf8.size() - before), 1});
+    }
+    ShownStretch& joined = stretches[after ? i + 1 : i - 1];
+    if (after) {
+      joined.from = blank.from;
+      joined.utf8.insert(0, utf8);
+      joined.clusters.insert(joined.clusters.begin(), clusters.begin(), clusters.end());
+    } else {
+      joined.utf8 += utf8;
+      joined.clusters.insert(joined.clusters.end(), clusters.begin(), clusters.end());
+    }
+    joined.count += blank.count;
+    blank.count = 0;
+  }
+}
+
+// Shows glyphs [first, end) of the run, each piece of a cluster of missing-glyph boxes with the
+// characters it stands for, none for a box of no character, and each ligature or joined form with
+// the characters it shows: a PDF's text then holds those characters (the boxes being one glyph, a document would
+// otherwise say the same of all of them; a ligature's glyph is the character map's "ﬁ", not
+// "fi", and a joined Arabic letter's form its presentation form). A cluster drawn in several faces (a box of a fallback face with the run's own mark) is
+// shown a face at a time, each of its pieces in its own. A box of no character is filled as its
+// outline where the drawing is kept as vectors: shown without text, the library's document would
+// take it for the font's character 0, which its simple fonts give no width, and the letters after
+// it would be drawn over it.
 void showWithClusterTexts(cairo_t* cr, Font const& font, GlyphRun const& run, std::vector<TextPiece> const& pieces,
                           cairo_glyph_t const* glyphs, std::size_t first, std::size_t end) {
-  auto const showFound = [&](std::size_t from, std::size_t to) {
-    showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
-  };
   bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
+  std::vector<ShownStretch> stretches;
   std::size_t at = first;
   for (TextPiece const& piece : pieces) {
     if (piece.from < at || piece.from + piece.count > end || piece.count == 0) continue;
-    if (piece.from > at) showFound(at, piece.from);
-    if (piece.box && piece.utf8.empty() && vectors) {
-      cairo_new_path(cr);
-      cairo_glyph_path(cr, glyphs + piece.from, static_cast<int>(piece.count));
-      cairo_fill(cr);
-    } else {
-      cairo_text_cluster_t const cluster{static_cast<int>(piece.utf8.size()), static_cast<int>(piece.count)};
-      cairo_show_text_glyphs(cr, piece.utf8.data(), static_cast<int>(piece.utf8.size()), glyphs + piece.from,
-                             static_cast<int>(piece.count), &cluster, 1, cairo_text_cluster_flags_t{});
-    }
+    if (piece.from > at) stretches.push_back({ShownStretch::kMapped, at, piece.from - at, {}, {}});
+    if (piece.box && piece.utf8.empty() && vectors)
+      stretches.push_back({ShownStretch::kOutline, piece.from, piece.count, {}, {}});
+    else
+      stretches.push_back({ShownStretch::kTexts, piece.from, piece.count, piece.utf8,
+                           {{static_cast<int>(piece.utf8.size()), static_cast<int>(piece.count)}}});
     at = piece.from + piece.count;
   }
-  if (end > at) showFound(at, end);
+  if (end > at) stretches.push_back({ShownStretch::kMapped, at, end - at, {}, {}});
+  if (vectors) joinStretchesThatInkNothing(cr, font, run, glyphs, stretches);
+  for (ShownStretch const& stretch : stretches) {
+    if (stretch.count == 0) continue;
+    cairo_glyph_t const* shown = glyphs + stretch.from;
+    int const count = static_cast<int>(stretch.count);
+    switch (stretch.kind) {
+      case ShownStretch::kMapped:
+        showGlyphs(cr, font, run.glyphs.data() + stretch.from, shown, count);
+        break;
+      case ShownStretch::kOutline:
+        cairo_new_path(cr);
+        cairo_glyph_path(cr, shown, count);
+        cairo_fill(cr);
+        break;
+      case ShownStretch::kTexts:
+        cairo_show_text_glyphs(cr, stretch.utf8.data(), static_cast<int>(stretch.utf8.size()), shown, count,
+                               stretch.clusters.data(), static_cast<int>(stretch.clusters.size()),
+                               cairo_text_cluster_flags_t{});
+        break;
+    }
+  }
 }
 
 bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -100,25 +101,51 @@ char32_t shownCharacter(const SymbolEncoding* encoding, char32_t code) {
   return shown != 0 ? shown : code;
 }
 
-char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph) {
-  // A face's glyphs for its codes are read once; a text's glyphs are looked up one by one.
+namespace {
+
+// The characters of a face's glyphs, read once for the face (a text's glyphs are looked up one by
+// one): in a face of a symbol family those that its codes 32 to 255 show, in any other face each
+// glyph's lowest code.
+std::unordered_map<std::uint32_t, char32_t> const& charactersOfGlyphs(const Font& font,
+                                                                      const SymbolEncoding* encoding) {
   static std::mutex lock;
-  static std::map<std::pair<std::string, int>, std::unordered_map<std::uint32_t, char32_t>> faces;
+  static std::map<std::tuple<std::string, int, bool>, std::unordered_map<std::uint32_t, char32_t>> faces;
   std::lock_guard<std::mutex> const hold(lock);
-  auto found = faces.find({font.file, font.faceIndex});
-  if (found == faces.end()) {
-    std::unordered_map<std::uint32_t, char32_t> characters;
-    const SymbolEncoding* encoding = symbolEncodingOf(font.family);
-    const detail::OpenFace* face = encoding != nullptr ? detail::openFace(font) : nullptr;
-    for (char32_t code = 0x20; face != nullptr && code <= 0xFF; code = code == 0x7E ? 0xA0 : code + 1) {
-      hb_codepoint_t drawn = 0;
-      if (hb_font_get_nominal_glyph(face->hb, code, &drawn) && drawn != 0)
-        characters.emplace(drawn, shownCharacter(encoding, code));
-    }
-    found = faces.emplace(std::make_pair(font.file, font.faceIndex), std::move(characters)).first;
+  auto const key = std::make_tuple(font.file, font.faceIndex, encoding != nullptr);
+  auto found = faces.find(key);
+  if (found != faces.end()) return found->second;
+  std::unordered_map<std::uint32_t, char32_t> characters;
+  const detail::OpenFace* face = detail::openFace(font);
+  auto const add = [&](hb_codepoint_t code, char32_t character) {
+    hb_codepoint_t drawn = 0;
+    if (hb_font_get_nominal_glyph(face->hb, code, &drawn) && drawn != 0) characters.emplace(drawn, character);
+  };
+  if (face != nullptr && encoding != nullptr) {
+    for (char32_t code = 0x20; code <= 0xFF; code = code == 0x7E ? 0xA0 : code + 1)
+      add(code, shownCharacter(encoding, code));
+  } else if (face != nullptr) {
+    hb_set_t* codes = hb_set_create();
+    hb_face_collect_unicodes(hb_font_get_face(face->hb), codes);
+    for (hb_codepoint_t code = HB_SET_VALUE_INVALID; hb_set_next(codes, &code);) add(code, code);
+    hb_set_destroy(codes);
   }
-  auto const character = found->second.find(glyph);
-  return character != found->second.end() ? character->second : 0;
+  return faces.emplace(key, std::move(characters)).first->second;
+}
+
+char32_t characterIn(std::unordered_map<std::uint32_t, char32_t> const& characters, std::uint32_t glyph) {
+  auto const character = characters.find(glyph);
+  return character != characters.end() ? character->second : 0;
+}
+
+}  // namespace
+
+char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph) {
+  const SymbolEncoding* encoding = symbolEncodingOf(font.family);
+  return encoding != nullptr ? characterIn(charactersOfGlyphs(font, encoding), glyph) : 0;
+}
+
+char32_t characterOfGlyph(const Font& font, std::uint32_t glyph) {
+  return characterIn(charactersOfGlyphs(font, symbolEncodingOf(font.family)), glyph);
 }
 
 bool appendShownCharacterOfGlyph(const Font& font, std::uint32_t glyph, std::string& utf8) {

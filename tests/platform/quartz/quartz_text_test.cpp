@@ -13,6 +13,7 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/textline.h>
 
+#include "../../zkCharactersNoFaceHas.h"
 #include "../../zkPdfDocumentOfFile.h"
 #include "quartz_test_support.h"
 
@@ -484,6 +485,39 @@ TEST_F(QuartzText, APdfCanvasEmbedsEveryFaceOfARunAndItsTextExtracts) {
   EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
   EXPECT_EQ(runCommand("pdftotext '" + path + "' -").substr(0, 5), "a\xE2\x98\x83" "b");
+  std::remove(path.c_str());
+}
+
+// A glyph that inks nothing (the blank braille pattern, a face's empty letter) beside the boxes of
+// characters no face has is in the document's text as the character it draws, between the boxes,
+// before one or after one, alone or with others: each line reads as it was written.
+TEST_F(QuartzText, AGlyphThatInksNothingBesideABoxIsInThePdfsText) {
+  std::u32string const none = privateUseCharactersNoFaceHas(2);
+  ASSERT_EQ(none.size(), 2u);
+  std::string const box = utf8Of(none[0]), other = utf8Of(none[1]), blank = "\u2800";
+  FontHandle const dejaVu = font(20, "DejaVu Sans");
+  GlyphRun const blankRun = shaped(*dejaVu, blank);
+  ASSERT_EQ(blankRun.glyphs.size(), 1u);
+  ASSERT_NE(blankRun.glyphs[0].glyph, 0u);
+  ASSERT_TRUE(blankRun.fallbackFonts.empty());
+  ASSERT_TRUE(inkBox(blankRun).empty);
+  std::string const lines[] = {"a" + box + blank + other + "b", blank + box + "b", "a" + box + blank,
+                               "a" + box + blank + blank + "b", blank + box + blank + other + blank};
+  std::string const path = tempPath("blank.pdf");
+  {
+    auto pdf = PdfCanvas::createForFile(path, {0, 0, kWidth, 40.0 * std::size(lines)}, {});
+    ASSERT_TRUE(pdf);
+    pdf->beginPage();
+    pdf->setFillRGBA(0, 0, 0, 1);
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+      EXPECT_EQ(pdf->showGlyphRun(shaped(*dejaVu, lines[i]), {10, 40.0 * double(std::size(lines) - i) - 25}), kDrawOK);
+    pdf->endPage();
+    ASSERT_EQ(pdf->close(), kDrawOK);
+  }
+  // The reader may take a glyph's gap for a blank of its own.
+  std::string text = runCommand("pdftotext -raw -enc UTF-8 '" + path + "' -");
+  std::erase(text, ' ');
+  for (std::string const& line : lines) EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
   std::remove(path.c_str());
 }
 

@@ -61,7 +61,11 @@ TEST(SymbolCharacters, AGlyphOfASymbolFontShowsItsCharacter) {
     for (const PlacedGlyph& glyph : run.glyphs) {
       char32_t const expected = encoding != nullptr ? shownCharacter(encoding, text[glyph.cluster]) : 0;
       EXPECT_EQ(shownCharacterOfGlyph(**font, glyph.glyph), expected) << glyph.cluster;
+      // A glyph shown without its text reads as that character, or as its own in any other face.
+      EXPECT_EQ(characterOfGlyph(**font, glyph.glyph), expected != 0 ? expected : char32_t(text[glyph.cluster]))
+          << glyph.cluster;
     }
+    EXPECT_EQ(characterOfGlyph(**font, 0), 0u);  // the missing glyph, which no code draws
   }
   auto symbol = findFamily("Symbol", 12);
   ASSERT_TRUE(symbol);

@@ -31,5 +31,9 @@ char32_t shownCharacter(const SymbolEncoding* encoding, char32_t code);
 char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph);
 // That character's UTF-8 appended to the text; false, and nothing appended, where it is 0.
 bool appendShownCharacterOfGlyph(const Font& font, std::uint32_t glyph, std::string& utf8);
+// The character a document's text reads a glyph of the font as when it is shown without its
+// text: that it shows in a face of a symbol family, as above, else the lowest code at which the
+// face draws it. 0 for a glyph that no code draws.
+char32_t characterOfGlyph(const Font& font, std::uint32_t glyph);
 
 }  // namespace zkplatform
