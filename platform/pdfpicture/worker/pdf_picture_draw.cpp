@@ -119,7 +119,7 @@ void coverPage(cairo_t* cr, double width, double height) {
   cairo_restore(cr);
 }
 
-// The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
+// The page from its shown box's top left, y down, into a PDF of the box's size at kPdfPageScale.
 PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
   double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
   cairo_surface_t* surface =
@@ -155,6 +155,18 @@ PdfPageOutcome soundDrawing(PdfPageOutcome drawn, std::vector<std::uint8_t>& pag
   if (drawn != kPdfPageDrawn || drawnPageSound(page.data(), page.size())) return drawn;
   std::vector<std::uint8_t>().swap(page);
   return kPdfPageDamaged;
+}
+
+// The page's crop box as it is shown: the renderer turns the page by its /Rotate, so that a page
+// turned a quarter is drawn into a box of its sides swapped, as every viewer shows it. The box
+// keeps its lower left corner; the host places the page by the box's size.
+PopplerRectangle shownBox(PopplerPage* page) {
+  PopplerRectangle crop{};
+  poppler_page_get_crop_box(page, &crop);
+  double width = 0.0, height = 0.0;
+  poppler_page_get_size(page, &width, &height);
+  double const x = std::min(crop.x1, crop.x2), y = std::min(crop.y1, crop.y2);
+  return PopplerRectangle{x, y, x + width, y + height};
 }
 
 std::vector<std::uint8_t> answerOf(PdfAnswerHeader header, std::vector<std::uint8_t> const& drawn = {}) {
@@ -212,8 +224,7 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   std::vector<std::uint8_t> drawn;
   PopplerPage* page = pageNumber <= pages ? poppler_document_get_page(doc, pageNumber - 1) : nullptr;
   if (page != nullptr) {
-    PopplerRectangle r{};
-    poppler_page_get_crop_box(page, &r);
+    PopplerRectangle const r = shownBox(page);
     if (std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2)) {
       h.cropBox[0] = r.x1;
       h.cropBox[1] = r.y1;

@@ -41,7 +41,7 @@ struct PdfAnswerHeader {
   std::uint32_t encrypted, unlocked, copying, printing;
   std::uint32_t major, minor;
   std::uint32_t reserved;
-  double cropBox[4];  // x1, y1, x2, y2 of the page asked for
+  double cropBox[4];  // x1, y1, x2, y2 of the page asked for, as it is shown (turned by its /Rotate)
   std::uint64_t drawnBytes;
 };
 
