@@ -16,6 +16,8 @@
 #include <zkplatform/pdf_picture_answer.h>
 
 #include <zkplatform/pdf_drawn_page.h>
+#include <zkplatform/poppler_reading.h>
+#include "pdf_page_document.h"
 #include "pdf_picture_draw.h"
 #include "zkPdfPictureFixtures.h"
 
@@ -77,6 +79,88 @@ TEST(PdfPictureDraw, APageDrawnPastWhatTheHostTakesIsRefusedByTheWorker)
             EXPECT_EQ(read.header.drawnBytes, 0u) << c.what;
             EXPECT_EQ(answered, sizeof(zkplatform::PdfAnswerHeader)) << c.what;
         }
+    }
+}
+
+// The text poppler reads on a drawn page.
+std::string drawnText(std::vector<std::uint8_t> const& drawn)
+{
+    bool locked = false;
+    PopplerDocument* doc = zkplatform::popplerDocumentOf(drawn.data(), drawn.size(), false, locked);
+    if (doc == nullptr)
+        return "";
+    PopplerPage* page = poppler_document_get_page(doc, 0);
+    char* text = page != nullptr ? poppler_page_get_text(page) : nullptr;
+    std::string const read = text != nullptr ? text : "";
+    g_free(text);
+    if (page != nullptr)
+        g_object_unref(page);
+    g_object_unref(doc);
+    return read.substr(0, read.find_last_not_of(" \n") + 1);
+}
+
+// A document of `nodes` x `perNode` pages, each node of the page tree giving its pages their
+// box and their font, each page a line of text and `links` links to the pages after it: the
+// shape of a long manual with an index of links on every page.
+std::string linkedDocument(int nodes, int perNode, int links)
+{
+    int const pages = nodes * perNode;
+    int const perPage = 2 + links;  // the page, its content and its links
+    int const firstPage = 4 + nodes;
+    auto const pageObject = [&](int page) { return firstPage + page * perPage; };
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    std::string kids;
+    for (int n = 0; n < nodes; ++n) {
+        std::string nodeKids;
+        for (int k = 0; k < perNode; ++k)
+            nodeKids += std::to_string(pageObject(n * perNode + k)) + " 0 R ";
+        objects.push_back("<< /Type /Pages /Parent 2 0 R /Count " + std::to_string(perNode) + " /Kids [" + nodeKids +
+                          "] /MediaBox [0 0 200 100] /Resources << /Font << /F 3 0 R >> >> >>");
+        kids += std::to_string(4 + n) + " 0 R ";
+    }
+    objects[1] = "<< /Type /Pages /Count " + std::to_string(pages) + " /Kids [" + kids + "] >>";
+    for (int page = 0; page < pages; ++page) {
+        std::string annotations;
+        for (int l = 0; l < links; ++l)
+            annotations += std::to_string(pageObject(page) + 2 + l) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent " + std::to_string(4 + page / perNode) + " 0 R /Contents " +
+                          std::to_string(pageObject(page) + 1) + " 0 R /Annots [" + annotations + "] >>");
+        objects.push_back(zkPdfPictureFixtures::streamObject("", "BT /F 12 Tf 10 50 Td (Page " + std::to_string(page + 1) + ") Tj ET"));
+        for (int l = 0; l < links; ++l)
+            objects.push_back("<< /Type /Annot /Subtype /Link /Rect [10 10 20 20] /Border [0 0 1] /Dest [" +
+                              std::to_string(pageObject((page + l + 1) % pages)) + " 0 R /Fit] >>");
+    }
+    return zkPdfPictureFixtures::pdfOf(objects);
+}
+
+// A page of a document of thousands, each of its pages linked to the others, is checked and
+// drawn from what the page uses: its links are copied, never the pages they lead to.
+TEST(PdfPictureDraw, APageOfALinkedDocumentCostsWhatThePageHolds)
+{
+    int const links = 60;
+    std::string const pdf = linkedDocument(40, 100, links);
+    for (int const pageNumber : {1, 2, 2500, 4000}) {
+        QPDF from;
+        from.setSuppressWarnings(true);
+        from.processMemoryFile("linked", pdf.data(), pdf.size());
+        ASSERT_EQ(zkplatform::documentPages(from), 4000);
+        QPDF alone;
+        // The page, its content, its links, its inherited font and no other.
+        EXPECT_EQ(zkplatform::copyPageAlone(from, pageNumber, alone), std::size_t(3 + links)) << pageNumber;
+        ASSERT_EQ(alone.getAllPages().size(), 1u);
+        QPDFObjectHandle page = alone.getAllPages()[0];
+        EXPECT_EQ(page.getKey("/MediaBox").unparse(), "[ 0 0 200 100 ]") << pageNumber;
+        EXPECT_EQ(page.getKey("/Annots").getArrayNItems(), links) << pageNumber;
+        EXPECT_TRUE(page.getKey("/Annots").getArrayItem(0).getKey("/Dest").getArrayItem(0).isNull()) << pageNumber;
+
+        std::vector<std::uint8_t> answer =
+            zkplatform::drawPdfPicture(reinterpret_cast<std::uint8_t const*>(pdf.data()), pdf.size(), pageNumber);
+        zkplatform::PdfAnswer read;
+        ASSERT_TRUE(zkplatform::readPdfAnswer(std::move(answer), pageNumber, read)) << pageNumber;
+        EXPECT_EQ(read.header.document, zkplatform::kPdfDocumentOpened) << pageNumber;
+        EXPECT_EQ(read.header.pageCount, 4000u) << pageNumber;
+        EXPECT_EQ(read.header.page, zkplatform::kPdfPageDrawn) << pageNumber;
+        EXPECT_EQ(drawnText(read.drawn), "Page " + std::to_string(pageNumber)) << pageNumber;
     }
 }
 

@@ -55,6 +55,9 @@ struct PdfAnswerHeader {
 // lines keep their width at a quarter of a point.
 inline constexpr double kPdfPageScale = 4.0;
 
+// The most pages an answer counts: a document of more is refused.
+inline constexpr int kMostAnsweredPages = 1 << 24;
+
 inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '\n'};
 
 // An answer as the host holds it once checked.
@@ -83,7 +86,7 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, Pdf
     return false;
   for (std::uint32_t fact : {h.encrypted, h.unlocked, h.copying, h.printing})
     if (fact > 1) return false;
-  if (h.major > 9 || h.minor > 9 || h.pageCount > (1u << 24)) return false;
+  if (h.major > 9 || h.minor > 9 || h.pageCount > std::uint32_t(kMostAnsweredPages)) return false;
   for (double v : h.cropBox)
     if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
   std::size_t const rest = bytes.size() - sizeof h;
