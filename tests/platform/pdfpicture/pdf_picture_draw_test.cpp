@@ -99,46 +99,12 @@ std::string drawnText(std::vector<std::uint8_t> const& drawn)
     return read.substr(0, read.find_last_not_of(" \n") + 1);
 }
 
-// A document of `nodes` x `perNode` pages, each node of the page tree giving its pages their
-// box and their font, each page a line of text and `links` links to the pages after it: the
-// shape of a long manual with an index of links on every page.
-std::string linkedDocument(int nodes, int perNode, int links)
-{
-    int const pages = nodes * perNode;
-    int const perPage = 2 + links;  // the page, its content and its links
-    int const firstPage = 4 + nodes;
-    auto const pageObject = [&](int page) { return firstPage + page * perPage; };
-    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-    std::string kids;
-    for (int n = 0; n < nodes; ++n) {
-        std::string nodeKids;
-        for (int k = 0; k < perNode; ++k)
-            nodeKids += std::to_string(pageObject(n * perNode + k)) + " 0 R ";
-        objects.push_back("<< /Type /Pages /Parent 2 0 R /Count " + std::to_string(perNode) + " /Kids [" + nodeKids +
-                          "] /MediaBox [0 0 200 100] /Resources << /Font << /F 3 0 R >> >> >>");
-        kids += std::to_string(4 + n) + " 0 R ";
-    }
-    objects[1] = "<< /Type /Pages /Count " + std::to_string(pages) + " /Kids [" + kids + "] >>";
-    for (int page = 0; page < pages; ++page) {
-        std::string annotations;
-        for (int l = 0; l < links; ++l)
-            annotations += std::to_string(pageObject(page) + 2 + l) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent " + std::to_string(4 + page / perNode) + " 0 R /Contents " +
-                          std::to_string(pageObject(page) + 1) + " 0 R /Annots [" + annotations + "] >>");
-        objects.push_back(zkPdfPictureFixtures::streamObject("", "BT /F 12 Tf 10 50 Td (Page " + std::to_string(page + 1) + ") Tj ET"));
-        for (int l = 0; l < links; ++l)
-            objects.push_back("<< /Type /Annot /Subtype /Link /Rect [10 10 20 20] /Border [0 0 1] /Dest [" +
-                              std::to_string(pageObject((page + l + 1) % pages)) + " 0 R /Fit] >>");
-    }
-    return zkPdfPictureFixtures::pdfOf(objects);
-}
-
 // A page of a document of thousands, each of its pages linked to the others, is checked and
 // drawn from what the page uses: its links are copied, never the pages they lead to.
 TEST(PdfPictureDraw, APageOfALinkedDocumentCostsWhatThePageHolds)
 {
     int const links = 60;
-    std::string const pdf = linkedDocument(40, 100, links);
+    std::string const pdf = zkPdfPictureFixtures::linkedDocument(40, 100, links);
     for (int const pageNumber : {1, 2, 2500, 4000}) {
         QPDF from;
         from.setSuppressWarnings(true);
