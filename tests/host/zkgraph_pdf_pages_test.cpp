@@ -40,13 +40,15 @@ TEST_F(PdfPagesThroughHost, ARotatedOrCroppedPageIsShownAsViewersShowIt)
 {
     if (!haveTool("pdftoppm"))
         GTEST_SKIP() << "pdftoppm is not installed";
-    Page const pages[] = {{0, false}, {90, false}, {180, false}, {270, false},
-                          {0, true},  {90, true},  {180, true},  {270, true}};
+    // A turn past a whole one, or backwards, is the turn it comes to.
+    Page const pages[] = {{0, false}, {90, false}, {180, false}, {270, false}, {0, true},
+                          {90, true}, {180, true}, {270, true},  {450, false}, {-90, true}};
     for (Page const& p : pages) {
         std::string const what = "/Rotate " + std::to_string(p.rotate) + (p.cropped ? " in a crop box" : "");
         SCOPED_TRACE(what);
         std::ofstream(path("p.pdf"), std::ios::binary) << pageOf(p);
-        bool const quarter = p.rotate == 90 || p.rotate == 270;
+        int const turn = (p.rotate % 360 + 360) % 360;
+        bool const quarter = turn == 90 || turn == 270;
         int const width = quarter ? 100 : 200, height = quarter ? 200 : 100;
         // Placed without a size: at the size the picture gives.
         run("OpenDrawing(" + std::to_string(width) + ";" + std::to_string(height) +
@@ -60,7 +62,7 @@ TEST_F(PdfPagesThroughHost, ARotatedOrCroppedPageIsShownAsViewersShowIt)
         ASSERT_EQ(shown.height, height);
         // The red mark stands in the corner the page is turned to (clockwise, as the PDF turns it).
         int const corner[4][2] = {{0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}};
-        int const* const red = corner[p.rotate / 90];
+        int const* const red = corner[turn / 90];
         int const rx = red[0] == 0 ? 8 : width - 9, ry = red[1] == 0 ? 8 : height - 9;
         EXPECT_GT(channelAt(shown, rx, ry, 0), 200);
         EXPECT_LT(channelAt(shown, rx, ry, 1), 50);
