@@ -37,6 +37,10 @@
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //   build/bin/zkbench_pdfpicture --strokes [--runs RUNS] [HOST ...]
 //   build/bin/zkbench_pdfpicture --logos [--runs RUNS] [HOST ...]
+//   build/bin/zkbench_pdfpicture --pages [--runs RUNS] [HOST ...]
+//
+// With --pages, page 1 of a document of 4,000 pages of 60 links each, placed at its own size by
+// each host saved as PNG, beside pdftoppm's PNG of the same page.
 //
 // Give an older build's zkgraph as a HOST to set its rows beside this build's.
 
@@ -422,6 +426,42 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
     }
 }
 
+// Page 1 of a document of 4,000 pages of 60 links each (40 nodes of 100 pages in its page tree),
+// as written and with its objects packed in object streams by qpdf (where it is installed),
+// placed at its own size by each host saved as PNG beside pdftoppm's PNG of the same page,
+// every side once a run in turn.
+void pageRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
+{
+    std::ofstream(folder / "linked.pdf", std::ios::binary) << linkedDocument(40, 100, 60);
+    std::vector<std::string> files = {"linked.pdf"};
+    if (runBenchProcess({"qpdf", "--object-streams=generate", "linked.pdf", "packed.pdf"}, folder).ok)
+        files.push_back("packed.pdf");
+    std::printf("| page 1 of 4,000 linked | file | side | seconds (median, range of %d runs) | peak MB |\n"
+                "|---|---:|---|---|---:|\n", runs);
+    for (std::string const& file : files) {
+        std::string const script = "page-" + file + ".zkg";
+        std::ofstream(folder / script) << "OpenDrawing(200;100)\nAddPicture(0;0;;;file;\"" + file +
+                                              "\")\nSaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+        std::vector<Side> sides;
+        for (std::string const& host : hosts)
+            sides.push_back({hostLabel(host) + " PNG", {host, script}, {}, ""});
+        sides.push_back({"pdftoppm -png", {"pdftoppm", "-png", "-r", "72", "-f", "1", "-l", "1", file, "ppm"}, {}, ""});
+        std::vector<long> peaks(sides.size());
+        for (int run = 0; run < runs; ++run)
+            for (std::size_t s = 0; s < sides.size(); ++s) {
+                BenchProcess const r = runBenchProcess(sides[s].argv, folder);
+                sides[s].seconds.push_back(r.wallMs / 1000.0);
+                peaks[s] = std::max(peaks[s], r.peakKB);
+                if (!r.ok && sides[s].failure.empty())
+                    sides[s].failure = firstLine(r.output);
+            }
+        for (std::size_t s = 0; s < sides.size(); ++s)
+            std::printf("| %s | %s | %s | %s | %.0f |\n", file.c_str(), fileSize(fs::file_size(folder / file)).c_str(),
+                        sides[s].name.c_str(), sides[s].cell().c_str(), double(peaks[s]) / 1024.0);
+        std::fflush(stdout);
+    }
+}
+
 // PNG's chunk: its length, type, data and the CRC of type and data.
 std::string pngChunk(std::string const& type, std::string const& data)
 {
@@ -502,6 +542,7 @@ int main(int argc, char** argv)
     std::vector<std::string> hosts;
     bool strokes = false;
     bool logos = false;
+    bool pages = false;
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
@@ -513,6 +554,8 @@ int main(int argc, char** argv)
             strokes = true;
         } else if (arg == "--logos") {
             logos = true;
+        } else if (arg == "--pages") {
+            pages = true;
         } else if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -525,6 +568,11 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     if (strokes) {
         strokeRows(hosts, folder, runs);
+        fs::remove_all(folder);
+        return 0;
+    }
+    if (pages) {
+        pageRows(hosts, folder, runs);
         fs::remove_all(folder);
         return 0;
     }

@@ -16,12 +16,14 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include <zkplatform/pdf_drawn_page.h>
 #include <zkplatform/pdf_font_programs.h>
 #include <zkplatform/pdf_page_content.h>
 #include <zkplatform/pdf_picture_answer.h>
 #include <zkplatform/poppler_reading.h>
+#include "pdf_page_document.h"
 
 namespace zkplatform {
 namespace {
@@ -33,17 +35,40 @@ struct CheckedDocument {
   bool encrypted = false;
   bool copying = true;
   bool printing = true;
-  bool readable = false;  // the embedded fonts whole and the page's content readable
-  // The document as the renderer reads it: written anew from the objects checked here, so
-  // that a file whose cross-reference data the two readers would mend differently cannot show
-  // the renderer other fonts than those checked, and without the programs it may not hand
-  // on. Streams keep their bytes as they were.
+  bool readable = false;  // the first page's content and embedded fonts readable
+  bool pageReadable = false;  // the same of the page asked for
+  int pages = 0;
+  std::size_t objectsCopied = 0;  // of the document, for the page asked for
+  // The page asked for as the renderer reads it: a document of that page alone, written anew
+  // from the objects checked here, so that a file whose cross-reference data the two readers
+  // would mend differently cannot show the renderer other fonts than those checked, and without
+  // the programs it may not hand on. Streams keep their bytes as they were. Of a document
+  // without pages, or a page past its last, a document without pages.
   std::shared_ptr<Buffer> rewritten;
 };
 
+// Page `pageNumber` of `pdf` alone read as the checks read a page: its content (see
+// pageContentReadable) and its embedded fonts read whole, the fonts rewritten in `alone`.
+bool pageAloneReadable(QPDF& pdf, int pageNumber, QPDF& alone, std::size_t& objectsCopied) {
+  alone.setSuppressWarnings(true);
+  objectsCopied = copyPageAlone(pdf, pageNumber, alone);
+  // The content first: the fonts' rewrite reads what the content shows.
+  return pageContentReadable(alone, 1) && checkAndRewriteFontPrograms(alone);
+}
+
+std::shared_ptr<Buffer> written(QPDF& pdf, std::string const& version) {
+  QPDFWriter writer(pdf);
+  writer.setOutputMemory();
+  writer.setStreamDataMode(qpdf_s_preserve);
+  writer.setMinimumPDFVersion(version);
+  writer.write();
+  return writer.getBufferSharedPointer();
+}
+
 // The document as qpdf reads it: encryption and permissions as the file states them, read
-// without a password, the embedded fonts read whole and the first page's content read (see
-// pageContentReadable), and the page asked for when it is another.
+// without a password; its first page read as pageAloneReadable reads it, and the page asked for
+// when it is another. Only those pages are read, with what they use: a page of a document of
+// thousands costs what that page holds.
 CheckedDocument checkDocument(std::uint8_t const* data, std::size_t size, int pageNumber) {
   CheckedDocument s;
   try {
@@ -54,22 +79,26 @@ CheckedDocument checkDocument(std::uint8_t const* data, std::size_t size, int pa
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    // A document without pages is read: it is refused later, as having none. The page first: the
-    // fonts' rewrite reads what the content shows.
-    s.readable = (pdf.getAllPages().empty() || pageContentReadable(pdf, 1)) && checkAndRewriteFontPrograms(pdf);
+    std::string const version = pdf.getPDFVersion();
+    s.pages = documentPages(pdf);
+    QPDF first;
+    // A document without pages is read: it is refused later, as having none.
+    s.readable = s.pages == 0 || pageAloneReadable(pdf, 1, first, s.objectsCopied);
     if (!s.readable) return s;
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-    s.rewritten = writer.getBufferSharedPointer();
-    if (pageNumber != 1 && pageNumber <= int(pdf.getAllPages().size())) {
-      // Another page is read from the checked bytes, as the renderer reads it.
-      QPDF again;
-      again.setSuppressWarnings(true);
-      again.processMemoryFile("document", reinterpret_cast<char const*>(s.rewritten->getBuffer()), s.rewritten->getSize(), "");
-      s.readable = pageContentReadable(again, pageNumber);
+    if (pageNumber > s.pages) {
+      QPDF none;
+      none.emptyPDF();
+      s.rewritten = written(none, version);
+      return s;
     }
+    s.pageReadable = true;
+    if (pageNumber == 1) {
+      s.rewritten = written(first, version);
+      return s;
+    }
+    QPDF asked;
+    s.pageReadable = pageAloneReadable(pdf, pageNumber, asked, s.objectsCopied);
+    s.rewritten = written(asked, version);
   } catch (QPDFExc const& e) {
     s.passwordNeeded = e.getErrorCode() == qpdf_e_password;
   } catch (std::bad_alloc const&) {
@@ -119,7 +148,7 @@ void coverPage(cairo_t* cr, double width, double height) {
   cairo_restore(cr);
 }
 
-// The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
+// The page from its shown box's top left, y down, into a PDF of the box's size at kPdfPageScale.
 PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
   double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
   cairo_surface_t* surface =
@@ -157,6 +186,18 @@ PdfPageOutcome soundDrawing(PdfPageOutcome drawn, std::vector<std::uint8_t>& pag
   return kPdfPageDamaged;
 }
 
+// The page's crop box as it is shown: the renderer turns the page by its /Rotate, so that a page
+// turned a quarter is drawn into a box of its sides swapped, as every viewer shows it. The box
+// keeps its lower left corner; the host places the page by the box's size.
+PopplerRectangle shownBox(PopplerPage* page) {
+  PopplerRectangle crop{};
+  poppler_page_get_crop_box(page, &crop);
+  double width = 0.0, height = 0.0;
+  poppler_page_get_size(page, &width, &height);
+  double const x = std::min(crop.x1, crop.x2), y = std::min(crop.y1, crop.y2);
+  return PopplerRectangle{x, y, x + width, y + height};
+}
+
 std::vector<std::uint8_t> answerOf(PdfAnswerHeader header, std::vector<std::uint8_t> const& drawn = {}) {
   header.drawnBytes = drawn.size();
   std::vector<std::uint8_t> answer(sizeof header);
@@ -190,12 +231,13 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   if (document.passwordNeeded) return lockedAnswer(data, size);
   // What cannot be read whole is not read: only a document locked by a password is made
   // without its pages. The page asked for past the first is refused only when drawn.
-  bool const pageRefused = document.opened && document.rewritten && !document.readable;
-  if (!document.opened || !document.rewritten || (pageRefused && pageNumber == 1)) return answerOf(h);
+  if (!document.opened || !document.rewritten || !document.readable) return answerOf(h);
   bool popplerLocked = false;
   PopplerDocument* doc = popplerDocumentOf(document.rewritten->getBuffer(), document.rewritten->getSize(), true, popplerLocked);
   if (doc == nullptr) return popplerLocked ? lockedAnswer(data, size) : answerOf(h);
-  if (!firstPopplerPageReadable(doc)) {
+  // The document read holds the page asked for alone, or no page past the last.
+  bool const pageRead = firstPopplerPageReadable(doc);
+  if (!pageRead && pageNumber == 1) {
     g_object_unref(doc);
     return answerOf(h);
   }
@@ -207,20 +249,23 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   h.encrypted = document.encrypted;
   h.copying = document.copying;
   h.printing = document.printing;
-  int const pages = poppler_document_get_n_pages(doc);
-  h.pageCount = std::uint32_t(std::max(pages, 0));
+  int const pages = document.pages;
+  if (pages > kMostAnsweredPages) {
+    g_object_unref(doc);
+    return answerOf(h);
+  }
+  h.pageCount = std::uint32_t(pages);
   std::vector<std::uint8_t> drawn;
-  PopplerPage* page = pageNumber <= pages ? poppler_document_get_page(doc, pageNumber - 1) : nullptr;
+  PopplerPage* page = pageNumber <= pages && pageRead ? poppler_document_get_page(doc, 0) : nullptr;
   if (page != nullptr) {
-    PopplerRectangle r{};
-    poppler_page_get_crop_box(page, &r);
+    PopplerRectangle const r = shownBox(page);
     if (std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2)) {
       h.cropBox[0] = r.x1;
       h.cropBox[1] = r.y1;
       h.cropBox[2] = r.x2;
       h.cropBox[3] = r.y2;
     }
-    h.page = pageRefused ? kPdfPageDamaged : soundDrawing(drawPage(page, r, drawn), drawn);
+    h.page = !document.pageReadable ? kPdfPageDamaged : soundDrawing(drawPage(page, r, drawn), drawn);
     g_object_unref(page);
   } else if (pageNumber <= pages) {
     h.page = kPdfPageDamaged;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +62,34 @@ bool fontsReadableByOthers() {
   return readable;
 }
 
+// A file or folder the confinement lets be read, as the fork server found it: a child lets only
+// that file be read, not one linked or renamed to its path since. A folder is known by its
+// device and node (its change time moves with its entries), a file by its change time as well,
+// which a file made since cannot have, whatever node it takes.
+struct Allowed {
+  std::string path;
+  dev_t device = 0;
+  ino_t node = 0;
+  bool folder = false;
+  timespec changed{};
+};
+
+bool sameFile(Allowed const& a, struct stat const& s) {
+  if (s.st_dev != a.device || s.st_ino != a.node || S_ISDIR(s.st_mode) != a.folder) return false;
+  return a.folder || (s.st_ctim.tv_sec == a.changed.tv_sec && s.st_ctim.tv_nsec == a.changed.tv_nsec);
+}
+
+// The paths as they are now, each known as it is; those not there (or links) left out.
+std::vector<Allowed> identified(std::vector<std::string> const& paths) {
+  std::vector<Allowed> found;
+  for (std::string const& path : paths) {
+    struct stat s {};
+    if (::lstat(path.c_str(), &s) != 0 || S_ISLNK(s.st_mode)) continue;
+    found.push_back(Allowed{path, s.st_dev, s.st_ino, S_ISDIR(s.st_mode), s.st_ctim});
+  }
+  return found;
+}
+
 // What confining a process takes that is the same for every child of the fork server, made
 // there once (or by the first confinement of a worker started for one picture): the user that
 // root's worker takes, what it may read, and the system-call filter compiled.
@@ -69,8 +99,8 @@ struct Prepared {
   bool leavesRoot = false;
   uid_t uid = 0;
   gid_t gid = 0;
-  std::vector<std::string> readable;  // folders and files read beneath, none beneath another
-  std::vector<std::string> listed;    // folders whose names alone are read
+  std::vector<Allowed> readable;  // folders and files read beneath, none beneath another
+  std::vector<Allowed> listed;    // folders whose names alone are read
   std::vector<sock_filter> calls;
 };
 
@@ -107,6 +137,44 @@ std::vector<std::string> outermost(std::vector<std::string> paths) {
   for (std::string const& path : paths)
     if (kept.empty() || !beneath(path, kept.back())) kept.push_back(path);
   return kept;
+}
+
+// Whether every folder beneath `folder` is listed (as `listed` holds them), down to the last: a
+// folder's listing is let for what lies beneath it too, so that one holding a folder fontconfig
+// does not list (a home or `/` named as a cache folder) is not let at all.
+bool wholeListed(std::string const& folder, std::set<std::string> const& listed, std::map<std::string, bool>& known) {
+  if (auto const found = known.find(folder); found != known.end()) return found->second;
+  known[folder] = false;  // a folder met again on its own way down is not whole
+  bool whole = listed.count(folder) != 0;
+  if (DIR* const entries = whole ? ::opendir(folder.c_str()) : nullptr) {
+    while (dirent const* entry = ::readdir(entries)) {
+      std::string const name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      std::string const path = (folder == "/" ? "" : folder) + "/" + name;
+      struct stat s {};
+      bool const isFolder = entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && ::lstat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode));
+      if (isFolder && !wholeListed(path, listed, known)) {
+        whole = false;
+        break;
+      }
+    }
+    ::closedir(entries);
+  } else {
+    whole = false;
+  }
+  known[folder] = whole;
+  return whole;
+}
+
+// Of the folders fontconfig names, those whose listing lets no other folder's be listed.
+std::vector<std::string> wholeListed(std::vector<std::string> folders) {
+  folders.erase(std::remove(folders.begin(), folders.end(), std::string()), folders.end());
+  std::set<std::string> const listed(folders.begin(), folders.end());
+  std::map<std::string, bool> known;
+  std::vector<std::string> whole;
+  for (std::string const& folder : listed)
+    if (wholeListed(folder, listed, known)) whole.push_back(folder);
+  return whole;
 }
 
 // What drawing reads: the files fontconfig loads (its configuration files, the cache file of
@@ -153,8 +221,8 @@ void listReadable(Prepared& p) {
   files.push_back(resolved(ZK_POPPLER_DATA_DIR));
   // The C library's time zone, by which cairo dates the page it writes.
   files.push_back(resolved("/etc/localtime"));
-  p.readable = outermost(std::move(files));
-  p.listed = outermost(std::move(folders));
+  p.readable = identified(outermost(std::move(files)));
+  p.listed = identified(outermost(wholeListed(std::move(folders))));
 }
 
 bool leaveRoot(Prepared const& p) {
@@ -192,14 +260,16 @@ std::uint64_t landlockHandled(int abi) {
 }
 
 // Reading allowed beneath `path` (a file: reading it), or where `namesOnly` the folders beneath
-// it listed. The path had its links followed when it was listed: one that is a link now was put
-// there since (in a folder others may write), and leads nowhere it could be let.
-bool allowReading(int ruleset, char const* path, bool namesOnly = false) {
+// it listed; where `as` is given, only of the file or folder it was when the fork server found
+// it. The path had its links followed when it was listed: one that is a link now was put there
+// since (in a folder others may write), and leads nowhere it could be let; nor does another file
+// linked or renamed to the path since.
+bool allowReading(int ruleset, char const* path, bool namesOnly = false, Allowed const* as = nullptr) {
   int const fd = ::open(path, O_PATH | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return errno == ENOENT || errno == EACCES || errno == ELOOP;
   struct stat s {};
   bool ok = ::fstat(fd, &s) == 0;
-  if (ok && (S_ISLNK(s.st_mode) || (namesOnly && !S_ISDIR(s.st_mode)))) {
+  if (ok && (S_ISLNK(s.st_mode) || (namesOnly && !S_ISDIR(s.st_mode)) || (as != nullptr && !sameFile(*as, s)))) {
     ::close(fd);
     return true;
   }
@@ -214,6 +284,48 @@ bool allowReading(int ruleset, char const* path, bool namesOnly = false) {
   return ok;
 }
 
+// The files of /proc that tell of the system around the process rather than the process: its
+// network (the connections of every process in its namespace) and the mounts it sees.
+bool tellsOfTheSystem(std::string const& name) {
+  return name == "net" || name == "mounts" || name == "mountinfo" || name == "mountstats";
+}
+
+// The process's own files beneath `folder` (its /proc folder, or a thread's), each entry let on
+// its own but those that tell of the system; its threads' folders the same way.
+bool allowOwnProcessFiles(int ruleset, std::string const& folder, int depth = 0) {
+  DIR* const entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return false;
+  landlock_path_beneath_attr rule{};
+  rule.allowed_access = LANDLOCK_ACCESS_FS_READ_DIR;
+  bool ok = true;
+  int const self = ::open(folder.c_str(), O_PATH | O_CLOEXEC | O_DIRECTORY | O_NOFOLLOW);
+  rule.parent_fd = self;
+  ok = self >= 0 && ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0;
+  if (self >= 0) ::close(self);
+  while (dirent const* entry = ok ? ::readdir(entries) : nullptr) {
+    std::string const name = entry->d_name;
+    if (name == "." || name == ".." || tellsOfTheSystem(name)) continue;
+    std::string const path = folder + "/" + name;
+    if (name == "task" && depth == 0) {
+      // Each thread's folder holds the same files as the process's.
+      landlock_path_beneath_attr names{};
+      names.allowed_access = LANDLOCK_ACCESS_FS_READ_DIR;
+      names.parent_fd = ::open(path.c_str(), O_PATH | O_CLOEXEC | O_DIRECTORY | O_NOFOLLOW);
+      ok = names.parent_fd >= 0 && ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &names, 0) == 0;
+      if (names.parent_fd >= 0) ::close(names.parent_fd);
+      DIR* const threads = ok ? ::opendir(path.c_str()) : nullptr;
+      ok = threads != nullptr;
+      while (dirent const* thread = ok ? ::readdir(threads) : nullptr)
+        if (thread->d_name[0] != '.') ok = allowOwnProcessFiles(ruleset, path + "/" + thread->d_name, depth + 1);
+      if (threads != nullptr) ::closedir(threads);
+      continue;
+    }
+    ok = allowReading(ruleset, path.c_str());
+  }
+  ::closedir(entries);
+  return ok;
+}
+
 // Files read only beneath what drawing reads, of /proc only the worker's own and of /dev only
 // the devices that hold nothing of anyone's (a terminal read is what its user types, a file of
 // /dev/shm another process's memory); nothing written anywhere.
@@ -225,12 +337,11 @@ bool confineFiles(Prepared const& p) {
   int const ruleset = int(::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0));
   if (ruleset < 0) return false;
   bool ok = true;
-  for (std::string const& path : p.readable) ok = allowReading(ruleset, path.c_str()) && ok;
-  for (std::string const& path : p.listed) ok = allowReading(ruleset, path.c_str(), true) && ok;
+  for (Allowed const& file : p.readable) ok = allowReading(ruleset, file.path.c_str(), false, &file) && ok;
+  for (Allowed const& folder : p.listed) ok = allowReading(ruleset, folder.path.c_str(), true, &folder) && ok;
   for (char const* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom"})
     ok = allowReading(ruleset, device) && ok;
-  std::string const own = "/proc/" + std::to_string(::getpid());
-  ok = ok && allowReading(ruleset, own.c_str());
+  ok = ok && allowOwnProcessFiles(ruleset, "/proc/" + std::to_string(::getpid()));
   ok = ok && ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
   ::close(ruleset);
   return ok;

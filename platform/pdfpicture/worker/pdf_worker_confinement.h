@@ -10,8 +10,11 @@
 //   - no new privileges (PR_SET_NO_NEW_PRIVS) and not dumpable: no other process of the user can
 //     read its memory or its /proc files;
 //   - Landlock: only the files fontconfig loads read (its configuration files, each font
-//     folder's cache file, every font file it lists) and the folders it names listed, never read
-//     beneath (a configuration may name `/` or a home as a font folder), the renderer's data folder, the worker's own /proc files and the devices that hold nothing;
+//     folder's cache file, every font file it lists), each only as the fork server found it (not
+//     a file linked or renamed to its path since), and the folders it names listed where it lists
+//     every folder beneath them too, never read beneath (a configuration may name `/` or a home
+//     as a font folder), the renderer's data folder, the worker's own /proc files but those of its
+//     network and its mounts, and the devices that hold nothing;
 //     nothing written, made, removed or renamed anywhere. A kernel without Landlock cannot keep
 //     the worker from every file the user may read (another process's /proc files, the host's
 //     environment, among them): the worker is not confined there (PdfWorkerLack::FileRules);

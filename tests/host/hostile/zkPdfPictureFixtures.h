@@ -240,6 +240,40 @@ inline std::vector<std::string> onePage(std::string const& resources, std::strin
             contents};
 }
 
+// A document of `nodes` x `perNode` pages, each node of the page tree giving its pages their
+// box and their font, each page a line of text and `links` links to the pages after it: the
+// shape of a long manual with an index of links on every page.
+inline std::string linkedDocument(int nodes, int perNode, int links)
+{
+    int const pages = nodes * perNode;
+    int const perPage = 2 + links;  // the page, its content and its links
+    int const firstPage = 4 + nodes;
+    auto const pageObject = [&](int page) { return firstPage + page * perPage; };
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    std::string kids;
+    for (int n = 0; n < nodes; ++n) {
+        std::string nodeKids;
+        for (int k = 0; k < perNode; ++k)
+            nodeKids += std::to_string(pageObject(n * perNode + k)) + " 0 R ";
+        objects.push_back("<< /Type /Pages /Parent 2 0 R /Count " + std::to_string(perNode) + " /Kids [" + nodeKids +
+                          "] /MediaBox [0 0 200 100] /Resources << /Font << /F 3 0 R >> >> >>");
+        kids += std::to_string(4 + n) + " 0 R ";
+    }
+    objects[1] = "<< /Type /Pages /Count " + std::to_string(pages) + " /Kids [" + kids + "] >>";
+    for (int page = 0; page < pages; ++page) {
+        std::string annotations;
+        for (int l = 0; l < links; ++l)
+            annotations += std::to_string(pageObject(page) + 2 + l) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent " + std::to_string(4 + page / perNode) + " 0 R /Contents " +
+                          std::to_string(pageObject(page) + 1) + " 0 R /Annots [" + annotations + "] >>");
+        objects.push_back(streamObject("", "BT /F 12 Tf 10 50 Td (Page " + std::to_string(page + 1) + ") Tj ET"));
+        for (int l = 0; l < links; ++l)
+            objects.push_back("<< /Type /Annot /Subtype /Link /Rect [10 10 20 20] /Border [0 0 1] /Dest [" +
+                              std::to_string(pageObject((page + l + 1) % pages)) + " 0 R /Fit] >>");
+    }
+    return pdfOf(objects);
+}
+
 inline std::string trueTypeFont(std::string const& program)
 {
     return "<< /Type /Font /Subtype /TrueType /BaseFont /Picture /FirstChar 85 /LastChar 85 /Widths [700] "

@@ -5,6 +5,7 @@
 // drawn, and the host's test of a drawn page passes them.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <qpdf/QPDF.hh>
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <zkplatform/pdf_picture_answer.h>
 
 #include <zkplatform/pdf_drawn_page.h>
+#include <zkplatform/poppler_reading.h>
+#include "pdf_page_document.h"
 #include "pdf_picture_draw.h"
 #include "zkPdfPictureFixtures.h"
 
@@ -77,6 +80,128 @@ TEST(PdfPictureDraw, APageDrawnPastWhatTheHostTakesIsRefusedByTheWorker)
             EXPECT_EQ(read.header.drawnBytes, 0u) << c.what;
             EXPECT_EQ(answered, sizeof(zkplatform::PdfAnswerHeader)) << c.what;
         }
+    }
+}
+
+// The text poppler reads on a drawn page.
+std::string drawnText(std::vector<std::uint8_t> const& drawn)
+{
+    bool locked = false;
+    PopplerDocument* doc = zkplatform::popplerDocumentOf(drawn.data(), drawn.size(), false, locked);
+    if (doc == nullptr)
+        return "";
+    PopplerPage* page = poppler_document_get_page(doc, 0);
+    char* text = page != nullptr ? poppler_page_get_text(page) : nullptr;
+    std::string const read = text != nullptr ? text : "";
+    g_free(text);
+    if (page != nullptr)
+        g_object_unref(page);
+    g_object_unref(doc);
+    return read.substr(0, read.find_last_not_of(" \n") + 1);
+}
+
+// The colour poppler draws at (x, y) points from the top left of a drawn page, as 0xRRGGBB.
+std::uint32_t drawnColourAt(std::vector<std::uint8_t> const& drawn, double x, double y)
+{
+    bool locked = false;
+    PopplerDocument* doc = zkplatform::popplerDocumentOf(drawn.data(), drawn.size(), false, locked);
+    if (doc == nullptr)
+        return 0xffffffffu;
+    PopplerPage* page = poppler_document_get_page(doc, 0);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    // The drawn page is kPdfPageScale units a point.
+    cairo_translate(cr, -x * zkplatform::kPdfPageScale, -y * zkplatform::kPdfPageScale);
+    if (page != nullptr)
+        poppler_page_render(page, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::uint32_t const colour = *reinterpret_cast<std::uint32_t const*>(cairo_image_surface_get_data(surface)) & 0xffffffu;
+    cairo_surface_destroy(surface);
+    if (page != nullptr)
+        g_object_unref(page);
+    g_object_unref(doc);
+    return colour;
+}
+
+// What a page's drawing reads beyond the page itself comes with it into the document of the page
+// alone: the optional content's configuration of the catalogue (a layer hidden stays hidden), a
+// form's widget with its field, what the page inherits from its page tree (its box, its turn);
+// and it is drawn as poppler draws the whole document.
+TEST(PdfPictureDraw, WhatAPageDrawsBeyondItselfIsDrawnAsInTheWholeDocument)
+{
+    using zkPdfPictureFixtures::pdfOf;
+    using zkPdfPictureFixtures::streamObject;
+    std::string const red = "1 0 0 rg 0 0 100 100 re f";
+    struct Case {
+        char const* what;
+        std::string pdf;
+        double x, y;  // from the shown page's top left, in points
+        std::uint32_t colour;
+    };
+    Case const cases[] = {
+        {"a red layer that the catalogue hides",
+         pdfOf({"<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R] /D << /OFF [5 0 R] >> >> >>",
+                "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Properties << /L 5 0 R >> >> "
+                "/Contents 4 0 R >>",
+                streamObject("", "/OC /L BDC " + red + " EMC"), "<< /Type /OCG /Name (Layer) >>"}),
+         50, 50, 0xffffff},
+        {"a widget whose field is in the form, drawn by its appearance",
+         pdfOf({"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] >> >>",
+                "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Annots [6 0 R] /Contents 4 0 R >>",
+                streamObject("", ""), "<< /FT /Btn /T (Box) /Kids [6 0 R] >>",
+                "<< /Type /Annot /Subtype /Widget /Parent 5 0 R /P 3 0 R /Rect [0 0 100 100] /F 4 /AP << /N 7 0 R >> >>",
+                streamObject("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 1 rg 0 0 100 100 re f")}),
+         50, 50, 0x0000ff},
+        {"a page that inherits its box and a quarter turn",
+         pdfOf({"<< /Type /Catalog /Pages 2 0 R >>",
+                "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 200 100] /Rotate 90 >>",
+                "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>", streamObject("", red)}),
+         // Turned clockwise, the red left half of the page is its top half shown.
+         50, 50, 0xff0000},
+    };
+    for (Case const& c : cases) {
+        std::vector<std::uint8_t> answer =
+            zkplatform::drawPdfPicture(reinterpret_cast<std::uint8_t const*>(c.pdf.data()), c.pdf.size(), 1);
+        zkplatform::PdfAnswer read;
+        ASSERT_TRUE(zkplatform::readPdfAnswer(std::move(answer), 1, read)) << c.what;
+        ASSERT_EQ(read.header.page, zkplatform::kPdfPageDrawn) << c.what;
+        EXPECT_EQ(drawnColourAt(read.drawn, c.x, c.y), c.colour) << c.what;
+    }
+}
+
+// A page of a document of thousands, each of its pages linked to the others, is checked and
+// drawn from what the page uses: its links are copied, never the pages they lead to.
+TEST(PdfPictureDraw, APageOfALinkedDocumentCostsWhatThePageHolds)
+{
+    int const links = 60;
+    std::string const pdf = zkPdfPictureFixtures::linkedDocument(40, 100, links);
+    for (int const pageNumber : {1, 2, 2500, 4000}) {
+        QPDF from;
+        from.setSuppressWarnings(true);
+        from.processMemoryFile("linked", pdf.data(), pdf.size());
+        ASSERT_EQ(zkplatform::documentPages(from), 4000);
+        QPDF alone;
+        // The page, its content, its links, its inherited font and no other.
+        EXPECT_EQ(zkplatform::copyPageAlone(from, pageNumber, alone), std::size_t(3 + links)) << pageNumber;
+        ASSERT_EQ(alone.getAllPages().size(), 1u);
+        QPDFObjectHandle page = alone.getAllPages()[0];
+        EXPECT_EQ(page.getKey("/MediaBox").unparse(), "[ 0 0 200 100 ]") << pageNumber;
+        EXPECT_EQ(page.getKey("/Annots").getArrayNItems(), links) << pageNumber;
+        EXPECT_TRUE(page.getKey("/Annots").getArrayItem(0).getKey("/Dest").getArrayItem(0).isNull()) << pageNumber;
+
+        std::vector<std::uint8_t> answer =
+            zkplatform::drawPdfPicture(reinterpret_cast<std::uint8_t const*>(pdf.data()), pdf.size(), pageNumber);
+        zkplatform::PdfAnswer read;
+        ASSERT_TRUE(zkplatform::readPdfAnswer(std::move(answer), pageNumber, read)) << pageNumber;
+        EXPECT_EQ(read.header.document, zkplatform::kPdfDocumentOpened) << pageNumber;
+        EXPECT_EQ(read.header.pageCount, 4000u) << pageNumber;
+        EXPECT_EQ(read.header.page, zkplatform::kPdfPageDrawn) << pageNumber;
+        EXPECT_EQ(drawnText(read.drawn), "Page " + std::to_string(pageNumber)) << pageNumber;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -56,6 +57,23 @@ std::string readToEnd(int fd) {
   char buffer[4096];
   for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
   ::close(fd);
+  return said;
+}
+
+// What `body` says in a forked child, which ends once it has said it.
+std::string saidInFork(std::function<std::string()> const& body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  pid_t const pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    std::string const said = body();
+    (void)!::write(pipeFds[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string const said = readToEnd(pipeFds[0]);
+  ::waitpid(pid, nullptr, 0);
   return said;
 }
 
@@ -461,6 +479,8 @@ TEST_F(Confinement, OnlyTheFontsTheirConfigurationAndItsOwnFilesAreRead) {
       {font, true},
       {"/etc/fonts/fonts.conf", true},
       {"/proc/self/status", true},
+      {"/proc/self/maps", true},
+      {"/proc/thread-self/status", true},
       {"/dev/urandom", true},
       {key, false},
       {mFolder, false},
@@ -477,6 +497,16 @@ TEST_F(Confinement, OnlyTheFontsTheirConfigurationAndItsOwnFilesAreRead) {
       {"/proc/thread-self/root/etc/passwd", false},
       {"/proc/self/root" + key, false},
       {"/proc/self/cwd/", false},
+      // Its own /proc files that tell of the system around it: every connection of its network,
+      // the mounts it sees.
+      {"/proc/self/net/unix", false},
+      {"/proc/self/net/tcp", false},
+      {"/proc/net/unix", false},
+      {"/proc/thread-self/net/unix", false},
+      {"/proc/self/mountinfo", false},
+      {"/proc/self/mounts", false},
+      {"/proc/self/mountstats", false},
+      {"/proc/thread-self/mountinfo", false},
       {typedInto, false},
   };
   for (Case const& c : cases) {
@@ -536,6 +566,107 @@ TEST_F(Confinement, FoldersAConfigurationNamesOpenOnlyTheFontsInThem) {
   if (made != nullptr) ::closedir(made);
   for (std::string const& path : {fonts, cache}) ::rmdir(path.c_str());
   ::unlink(configuration.c_str());
+}
+
+// A private font configuration of a font folder holding a copy of a listed font (and a folder
+// of more fonts beneath it) and a cache folder holding a folder of the user's own: what a child
+// of a process that made the confinement reads of them, once `change` has done its work after
+// the confinement was made, as by another process while the fork server runs. Each path is
+// followed by " read" or " refused", or the result is "not loaded" / "not prepared".
+struct PrivateFonts {
+  std::string fonts, more, font, cache, own, configuration;
+};
+
+std::string readInChildOfPreparedProcess(PrivateFonts const& f, std::function<void()> const& change,
+                                         std::vector<std::string> const& paths) {
+  return saidInFork([&] {
+    FcConfig* const own = FcConfigCreate();
+    bool const loaded = FcConfigParseAndLoad(own, reinterpret_cast<FcChar8 const*>(f.configuration.c_str()), FcTrue) &&
+                        FcConfigBuildFonts(own) && FcConfigSetCurrent(own);
+    if (!loaded) return std::string("not loaded");
+    if (!zkplatform::preparePdfWorkerConfinement()) return std::string("not prepared");
+    change();
+    return inConfinedChild(
+        [&] {
+          std::string read;
+          for (std::string const& path : paths) read += path + (readable(path) ? " read\n" : " refused\n");
+          return read;
+        },
+        kFilesAlone);
+  });
+}
+
+class PrivateFontConfinement : public Confinement {
+protected:
+  void SetUp() override {
+    Confinement::SetUp();
+    ASSERT_TRUE(FcInit());
+    std::string const listed = aListedFont();
+    ASSERT_FALSE(listed.empty()) << "the font configuration lists no font";
+    mFonts = {mFolder + "/fonts", mFolder + "/fonts/more", mFolder + "/fonts" + listed.substr(listed.rfind('/')),
+              mFolder + "/cache", mFolder + "/cache/own", mFolder + "/fonts.conf"};
+    for (std::string const& folder : {mFonts.fonts, mFonts.more, mFonts.cache, mFonts.own})
+      ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (std::string const& copy : {mFonts.font, mFonts.more + listed.substr(listed.rfind('/'))}) {
+      std::ifstream from(listed, std::ios::binary);
+      std::ofstream(copy, std::ios::binary) << from.rdbuf();
+    }
+    std::ofstream(mFonts.own + "/letter") << "secret";
+    std::ofstream(mFolder + "/key") << "secret";
+    std::ofstream(mFonts.configuration) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << mFonts.fonts
+                                        << "</dir><cachedir>" << mFonts.cache << "</cachedir></fontconfig>\n";
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(mFonts.fonts);
+    std::filesystem::remove_all(mFonts.cache);
+    for (std::string const& file : {mFonts.configuration, mFolder + "/key", mFolder + "/other"}) ::unlink(file.c_str());
+    Confinement::TearDown();
+  }
+  PrivateFonts mFonts;
+};
+
+// A file linked or renamed to a font's path after the confinement was made is not read by a
+// child made after: the child reads the font the configuration listed, not whatever now bears
+// its name.
+TEST_F(PrivateFontConfinement, AFileLinkedOrRenamedOverAFontAfterwardsIsNotRead) {
+  std::string const key = mFolder + "/key", other = mFolder + "/other";
+  struct Case {
+    char const* what;
+    std::function<void()> change;
+    bool read;
+  };
+  Case const cases[] = {
+      {"the font left as it was", [] {}, true},
+      {"another file renamed over the font", [&] { ASSERT_EQ(::rename(key.c_str(), mFonts.font.c_str()), 0); }, false},
+      {"another file hard-linked at the font's path",
+       [&] {
+         ASSERT_EQ(::unlink(mFonts.font.c_str()), 0);
+         ASSERT_EQ(::link(key.c_str(), mFonts.font.c_str()), 0);
+       },
+       false},
+      {"a copy of the font renamed over it", [&] {
+         { std::ifstream from(mFonts.font, std::ios::binary); std::ofstream(other, std::ios::binary) << from.rdbuf(); }
+         ASSERT_EQ(::rename(other.c_str(), mFonts.font.c_str()), 0);
+       }, false},
+  };
+  for (Case const& c : cases) {
+    std::string const said = readInChildOfPreparedProcess(mFonts, c.change, {mFonts.font});
+    EXPECT_EQ(said, mFonts.font + (c.read ? " read\n" : " refused\n")) << c.what;
+    // The font put back for the next case.
+    std::ifstream from(mFonts.more + mFonts.font.substr(mFonts.font.rfind('/')), std::ios::binary);
+    ::unlink(mFonts.font.c_str());
+    std::ofstream(mFonts.font, std::ios::binary) << from.rdbuf();
+    std::ofstream(key) << "secret";
+  }
+}
+
+// Of the folders a private configuration names, only those fontconfig lists are listed: the
+// font folder and the folder of fonts beneath it, not the cache folder, which holds a folder of
+// the user's own that fontconfig does not list, nor that folder.
+TEST_F(PrivateFontConfinement, OnlyTheFoldersFontconfigListsAreListed) {
+  std::string const said = readInChildOfPreparedProcess(mFonts, [] {}, {mFonts.fonts, mFonts.more, mFonts.cache, mFonts.own, mFonts.own + "/letter"});
+  EXPECT_EQ(said, mFonts.fonts + " read\n" + mFonts.more + " read\n" + mFonts.cache + " refused\n" + mFonts.own +
+                      " refused\n" + mFonts.own + "/letter refused\n");
 }
 
 // Root's user given up alone: the child reads neither root's files nor the suite's /proc files.
@@ -628,11 +759,7 @@ TEST_F(Confinement, TheCheckersStillReportWhatTheyFind) {
 // the fork server does, while an earlier child of that process, confined as well, still runs:
 // `body` is given the earlier child's id. "not prepared", "not confined" or "died" otherwise.
 std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibling)> const& body) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return "no pipe";
-  pid_t const server = ::fork();
-  if (server == 0) {
-    ::close(pipeFds[0]);
+  return saidInFork([&] {
     std::string said = "not prepared";
     int hold[2], ready[2], told[2];
     if (zkplatform::preparePdfWorkerConfinement() && ::pipe(hold) == 0 && ::pipe(ready) == 0) {
@@ -667,13 +794,8 @@ std::string inSecondChildOfPreparedProcess(std::function<std::string(pid_t sibli
       ::close(hold[1]);
       ::waitpid(first, nullptr, 0);
     }
-    (void)!::write(pipeFds[1], said.data(), said.size());
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string const said = readToEnd(pipeFds[0]);
-  ::waitpid(server, nullptr, 0);
-  return said;
+    return said;
+  });
 }
 
 // The filter made once serves every child: each may signal itself (abort, its limits' own) and

@@ -41,7 +41,7 @@ struct PdfAnswerHeader {
   std::uint32_t encrypted, unlocked, copying, printing;
   std::uint32_t major, minor;
   std::uint32_t reserved;
-  double cropBox[4];  // x1, y1, x2, y2 of the page asked for
+  double cropBox[4];  // x1, y1, x2, y2 of the page asked for, as it is shown (turned by its /Rotate)
   std::uint64_t drawnBytes;
 };
 
@@ -54,6 +54,9 @@ struct PdfAnswerHeader {
 // thousands of pixels, which the worker refuses past kMaxPageImagesPixels as the host would;
 // lines keep their width at a quarter of a point.
 inline constexpr double kPdfPageScale = 4.0;
+
+// The most pages an answer counts: a document of more is refused.
+inline constexpr int kMostAnsweredPages = 1 << 24;
 
 inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '\n'};
 
@@ -83,7 +86,7 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, Pdf
     return false;
   for (std::uint32_t fact : {h.encrypted, h.unlocked, h.copying, h.printing})
     if (fact > 1) return false;
-  if (h.major > 9 || h.minor > 9 || h.pageCount > (1u << 24)) return false;
+  if (h.major > 9 || h.minor > 9 || h.pageCount > std::uint32_t(kMostAnsweredPages)) return false;
   for (double v : h.cropBox)
     if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
   std::size_t const rest = bytes.size() - sizeof h;
