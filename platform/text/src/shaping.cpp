@@ -492,26 +492,25 @@ struct LevelRun {
 // The line's stretches of one embedding level in the order they stand from the left, by the
 // Unicode Bidirectional Algorithm: the paragraph's direction that of its first strong character
 // (left to right where it has none), each sequence of stretches at a level or above reversed,
-// from the highest level down to the lowest odd one. Empty for a line with no character that
-// runs right to left or embeds (letters of such scripts, their digits, the explicit controls): it
-// is shaped whole, in the direction its first script writes, as is a line the algorithm fails on.
+// from the highest level down to the lowest odd one (the line's lowest, or the one above it).
+// Empty for a line with no character that runs right to left or embeds (letters of such scripts,
+// their digits, the explicit controls): it is shaped whole, in the direction its first script
+// writes, as is a line the algorithm fails on.
 std::vector<LevelRun> visualLevelRuns(const ShapedText& text) {
   std::vector<LevelRun> runs;
   unsigned const end = text.offset + text.length;
-  std::vector<FriBidiChar> characters;
-  std::vector<unsigned> units;  // each character's first unit
-  characters.reserve(text.length);
-  units.reserve(text.length + 1);
   bool needed = false;
-  for (unsigned unit = text.offset, next = 0; unit < end; unit = next) {
-    char32_t const c = text.at(unit, next);
-    FriBidiCharType const type = fribidi_get_bidi_type(c);
-    needed = needed || FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) ||
-             FRIBIDI_IS_ISOLATE(type);
-    characters.push_back(c);
-    units.push_back(unit);
+  for (unsigned unit = text.offset, next = 0; unit < end && !needed; unit = next) {
+    FriBidiCharType const type = fribidi_get_bidi_type(text.at(unit, next));
+    needed = FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
   }
   if (!needed) return runs;
+  std::vector<FriBidiChar> characters;
+  std::vector<unsigned> units;  // each character's first unit, and the range's end
+  for (unsigned unit = text.offset, next = 0; unit < end; unit = next) {
+    characters.push_back(text.at(unit, next));
+    units.push_back(unit);
+  }
   units.push_back(end);
   auto const n = static_cast<FriBidiStrIndex>(characters.size());
   std::vector<FriBidiCharType> types(characters.size());
@@ -527,12 +526,13 @@ std::vector<LevelRun> visualLevelRuns(const ShapedText& text) {
     if (runs.empty() || runs.back().level != level) runs.push_back({units[i], 0, level});
     runs.back().count = units[i + 1] - runs.back().from;
   }
-  std::uint8_t highest = 0, lowestOdd = 0xFF;
+  std::uint8_t highest = 0, lowest = 0xFF;
   for (const LevelRun& run : runs) {
     highest = std::max(highest, run.level);
-    if (run.level % 2 != 0) lowestOdd = std::min(lowestOdd, run.level);
+    lowest = std::min(lowest, run.level);
   }
-  for (unsigned level = highest; level >= lowestOdd && level > 0; --level) {
+  unsigned const lowestOdd = lowest | 1u;
+  for (unsigned level = highest; level >= lowestOdd; --level) {
     for (std::size_t i = 0; i < runs.size();) {
       if (runs[i].level < level) {
         ++i;
