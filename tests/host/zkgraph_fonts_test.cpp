@@ -1294,6 +1294,21 @@ TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsType
         for (std::string const& word : wordsOf(line.typed))
             EXPECT_NE(std::find(read.begin(), read.end(), word), read.end()) << word << " in " << text;
     }
+    // The share of the PNG's ink that a viewer's drawing misses or adds, its box's corner laid on the
+    // PNG's, at the best of the shifts by up to a pixel either way: a stretch drawn the other way
+    // round puts other letters where the PNG has its own.
+    auto const mismatch = [](zkInk const& own, zkInk const& drawn) {
+        std::size_t best = SIZE_MAX;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                std::size_t differ = 0;
+                for (int y = own.top - 2; y <= own.bottom + 2; ++y)
+                    for (int x = own.left - 2; x <= own.right + 2; ++x)
+                        differ += own.at(x, y) != drawn.at(x + drawn.left - own.left + dx, y + drawn.top - own.top + dy);
+                best = std::min(best, differ);
+            }
+        return double(best) / double(own.count());
+    };
     // The viewer's drawing of a line beside the PNG's: the same glyphs in the same order, in a box
     // as wide, which stands where the PNG's does (the plain text starts elsewhere).
     auto const expectAsPng = [&](std::size_t i, zkplatform::RgbaImage const& viewed, bool placed) {
@@ -1301,6 +1316,7 @@ TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsType
         ASSERT_GT(own.count(), 100);
         ASSERT_GT(drawn.count(), 100);
         EXPECT_GT(inkLikeness(own, drawn), 0.9);
+        EXPECT_LT(mismatch(own, drawn), 0.35);
         EXPECT_NEAR(drawn.right - drawn.left, own.right - own.left, 2);
         if (placed) {
             EXPECT_NEAR(drawn.left, own.left, 2);
