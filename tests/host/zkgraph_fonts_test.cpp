@@ -1220,9 +1220,9 @@ TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
 // drawn in its own direction, in every output: the PNG draws what librsvg and a web browser draw of
 // a plain SVG text of the line (told the paragraph's direction where its first strong character
 // writes right to left, which the viewers take as left to right otherwise), and what they draw of
-// the saved SVG, whose pieces stand where the PNG has them; the PDF's text reads as typed. Numbers
-// keep their order, brackets are mirrored, tabs stand at their stops, and a stretch of a face the
-// line's font lacks is drawn from its fallback face.
+// the saved SVG, whose pieces stand where the PNG has them; the PDF's text reads as typed,
+// whichever writer makes the PDF. Numbers keep their order, brackets are mirrored, tabs stand at
+// their stops, and a stretch of a face the line's font lacks is drawn from its fallback face.
 TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsTyped)
 {
     for (char const* tool : {"rsvg-convert", "pdftotext"})
@@ -1272,27 +1272,33 @@ TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsType
             words.push_back(word);
         return words;
     };
+    // The pictures of the own writer's drawings; the PDFs of either writer's.
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         Line const& line = lines[i];
-        SCOPED_TRACE(line.typed);
-        fs::path const folder =
-            drawScript("bothWays" + std::to_string(i), "OpenDrawing(" + std::to_string(kWidth) + ";" +
-                                                            std::to_string(kHeight) + ")\nAddText(20;30;\"" +
-                                                            line.text + "\";\"" + line.family + "\";32;plain;black)\n");
-        folders.push_back(folder);
-        std::ofstream(folder / "plain.svg")
+        for (PdfWriter const& w : kPdfWriters) {
+            SCOPED_TRACE(std::string(line.typed) + ", " + w.name + " writer");
+            fs::path const folder = drawScript("bothWays" + std::to_string(i) + w.name,
+                                               "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                                   ")\nAddText(20;30;\"" + line.text + "\";\"" + line.family +
+                                                   "\";32;plain;black)\n" + w.statements);
+            if (&w == &kPdfWriters[0])
+                folders.push_back(folder);
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                if (line.readsWhole) {
+                    EXPECT_EQ(normalised(text), normalised(line.typed)) << pdf << ": " << text;
+                }
+                std::vector<std::string> const read = wordsOf(text);
+                for (std::string const& word : wordsOf(line.typed))
+                    EXPECT_NE(std::find(read.begin(), read.end(), word), read.end()) << word << " in " << pdf << ": " << text;
+            }
+        }
+        std::ofstream(folders.back() / "plain.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kWidth << "' height='" << kHeight
             << "'><rect width='100%' height='100%' fill='white'/><text x='" << (line.rightToLeft ? kWidth - 20 : 20)
             << "' y='60'" << (line.rightToLeft ? " direction='rtl'" : "") << " font-family='" << line.family
             << "' font-size='32' fill='black'>" << line.typed << "</text></svg>";
-        std::string const text = commandOutput("pdftotext " + quoted(folder / "saved.pdf") + " -");
-        if (line.readsWhole) {
-            EXPECT_EQ(normalised(text), normalised(line.typed)) << text;
-        }
-        std::vector<std::string> const read = wordsOf(text);
-        for (std::string const& word : wordsOf(line.typed))
-            EXPECT_NE(std::find(read.begin(), read.end(), word), read.end()) << word << " in " << text;
     }
     // The share of the PNG's ink that a viewer's drawing misses or adds, its box's corner laid on the
     // PNG's, at the best of the shifts by up to a pixel either way: a stretch drawn the other way
