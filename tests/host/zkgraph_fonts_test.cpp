@@ -1239,8 +1239,10 @@ TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsType
         {"\u05e9\u05dc\u05d5\u05dd abc", "\u05e9\u05dc\u05d5\u05dd abc", "DejaVu Sans", true},
         {"\u05e9\u05dc\u05d5\u05dd 123", "\u05e9\u05dc\u05d5\u05dd 123", "DejaVu Sans", true},
         {"\u0645\u0631\u062d\u0628\u0627 2020", "\u0645\u0631\u062d\u0628\u0627 2020", "DejaVu Sans", true},
-        {"\u05d0\u05d1 (\u05d2\u05d3) 12", "\u05d0\u05d1 (\u05d2\u05d3) 12", "DejaVu Sans", true},
-        // Poppler reads the bracket after the right-to-left word into it.
+        // Poppler turns a right-to-left stretch round without mirroring its brackets back, which
+        // read as the brackets their glyphs show (a glyph has one reading in a document), and reads
+        // a bracket after such a stretch into it.
+        {"\u05d0\u05d1 (\u05d2\u05d3) 12", "\u05d0\u05d1 (\u05d2\u05d3) 12", "DejaVu Sans", true, true, false},
         {"x (\u05d0\u05d1) y", "x (\u05d0\u05d1) y", "DejaVu Sans", false, true, false},
         {"abcdefgh \u05e9\u05dc\u05d5\u05dd", "abcdefgh \u05e9\u05dc\u05d5\u05dd", "DejaVu Sans", false},
         {"\u05e9\u05dc\u05d5\u05dd\\t123", "\u05e9\u05dc\u05d5\u05dd\t123", "DejaVu Sans", true, false},
@@ -1299,6 +1301,17 @@ TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsType
             << "'><rect width='100%' height='100%' fill='white'/><text x='" << (line.rightToLeft ? kWidth - 20 : 20)
             << "' y='60'" << (line.rightToLeft ? " direction='rtl'" : "") << " font-family='" << line.family
             << "' font-size='32' fill='black'>" << line.typed << "</text></svg>";
+    }
+    // A mirrored bracket's glyph is the other bracket's: a line of that bracket on the same page
+    // still reads as typed.
+    for (PdfWriter const& w : kPdfWriters) {
+        fs::path const page = drawScript(std::string("bothWaysBrackets") + w.name,
+                                         "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                             ")\nAddText(20;10;\"\u05d0\u05d1 (\u05d2\u05d3)\";\"DejaVu Sans\";"
+                                             "24;plain;black)\nAddText(20;50;\"x (y) z\";\"DejaVu Sans\";24;plain;"
+                                             "black)\n" + w.statements);
+        std::string const text = commandOutput("pdftotext " + quoted(page / "saved.pdf") + " -");
+        EXPECT_EQ(timesFound(normalised(text), "x (y) z"), 1u) << w.name << " writer: " << text;
     }
     // The share of the PNG's ink that a viewer's drawing misses or adds, its box's corner laid on the
     // PNG's, at the best of the shifts by up to a pixel either way: a stretch drawn the other way

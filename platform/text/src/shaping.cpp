@@ -371,14 +371,17 @@ class RunClusters {
 };
 
 // Whether a glyph shaped alone for character c stands in the place of the face's own glyph for c:
-// a joining letter's form (an Arabic letter's initial form), a contextual alternate, a bracket of
-// a right-to-left stretch drawn as its mirror image. The face's character map reads such a glyph
-// as another character (the presentation form U+FE91, the other bracket) or as none: a reader that
-// turns a right-to-left stretch back into the order typed keeps its brackets as they read.
+// a joining letter's form (an Arabic letter's initial form), a contextual alternate. The face's
+// character map reads such a glyph as another character (the presentation form U+FE91) or as none.
+// A bracket of a right-to-left stretch shows its mirror image, and reads as the bracket it shows:
+// its glyph is the other bracket's, which a document's text gives one reading for every use.
 bool standsInForCharacter(const OpenFace* face, char32_t c, std::uint32_t glyph) {
   if (face == nullptr || glyph == 0 || isControlCharacter(c) || isNoncharacter(c)) return false;
   hb_codepoint_t own = 0;
-  return !hb_font_get_nominal_glyph(face->hb, c, &own) || own != glyph;
+  if (hb_font_get_nominal_glyph(face->hb, c, &own) && own == glyph) return false;
+  hb_codepoint_t const mirror = hb_unicode_mirroring(hb_unicode_funcs_get_default(), c);
+  hb_codepoint_t mirrored = 0;
+  return mirror == c || !hb_font_get_nominal_glyph(face->hb, mirror, &mirrored) || mirrored != glyph;
 }
 
 // A letter joined to a format character that draws nothing (a zero-width joiner after it) is one

@@ -214,11 +214,11 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       {"Hi there", u"Hi there", {}},
       {"f\uFFFFi", u"f\uFFFFi", {}},  // a noncharacter between: no ligature, and no text for its box
       // Joined Arabic letters, in the visual order of their glyphs: each form with its letter. The
-      // letters alone between brackets are their own glyphs; the brackets, drawn mirrored, read
-      // as typed, and so does a letter joined to a zero-width joiner after it (whose glyph is a
-      // blank).
+      // letters alone between brackets are their own glyphs, and the mirrored brackets show the
+      // brackets they read as. A letter joined to a zero-width joiner after it (whose glyph is a
+      // blank) reads as typed.
       {"\u0628\u062A", u"\u0628\u062A", {{0, "\u062A"}, {1, "\u0628"}}},
-      {"\u0628(\u062A)", u"\u0628(\u062A)", {{0, ")"}, {2, "("}}},
+      {"\u0628(\u062A)", u"\u0628(\u062A)", {}},
       {"\u0628\u200D", u"\u0628\u200D", {{1, "\u0628"}}},
   };
   for (const Case& c : cases) {
