@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -790,6 +791,45 @@ TEST_F(ZkgraphFonts, JoinedLettersReadAsTypedInThePdfsText)
         }
 }
 
+// A letter joined to a zero-width joiner after it reads as the letter typed, not as its joined
+// form's presentation form, and a mark typed right after a tab is drawn where the text after the
+// tab goes on and read in the PDF's text, whichever writer makes the PDF.
+TEST_F(ZkgraphFonts, AJoinersLetterAndAMarkAfterATabReadAsTypedInThePdfsText)
+{
+    for (char const* tool : {"pdftoppm", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    int n = 0;
+    for (PdfWriter const& w : kPdfWriters) {
+        SCOPED_TRACE(std::string(w.name) + " writer");
+        auto const drawn = [&](char const* text) {
+            return drawScript("typed" + std::to_string(++n), "OpenDrawing(" + std::to_string(kWidth) + ";" +
+                                                                 std::to_string(kHeight) + ")\nAddText(20;50;\"" + text +
+                                                                 "\";\"DejaVu Sans\";32;plain;black)\n" + w.statements);
+        };
+        fs::path const joiner = drawn("\u0628\\u200d"), mark = drawn("a\\t\u0301b"), bare = drawn("a\\tb");
+        for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+            std::string const joined = commandOutput("pdftotext " + quoted(joiner / pdf) + " -");
+            EXPECT_EQ(timesFound(joined, "\u0628"), 1u) << pdf << ": " << joined;
+            EXPECT_EQ(timesFound(joined, "\uFE91"), 0u) << pdf << ": " << joined;
+            std::string const marked = commandOutput("pdftotext " + quoted(mark / pdf) + " -");
+            EXPECT_EQ(timesFound(marked, "\u0301"), 1u) << pdf << ": " << marked;
+        }
+        // The mark's ink stands at the stop, where the b begins, in columns the letters leave blank.
+        zkInk const marked = picture(mark / "saved.png"), plain = picture(bare / "saved.png");
+        int added = 0;
+        for (int x = 0; x < plain.width; ++x) {
+            bool blank = true;
+            for (int y = 0; y < plain.height && blank; ++y)
+                blank = !plain.at(x, y);
+            for (int y = 0; y < marked.height && blank; ++y)
+                added += marked.at(x, y) ? 1 : 0;
+        }
+        EXPECT_GT(added, 10);
+        EXPECT_EQ(marked.right, plain.right);
+        EXPECT_GT(inkLikeness(marked, page(mark / "saved.pdf")), 0.95);
+    }
+}
+
 // A chart's labels in the default font name it, the family it is drawn in and that one's kind.
 TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
 {
@@ -1174,6 +1214,204 @@ TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
     ASSERT_GT(greek.count(), 150);
     EXPECT_GT(inkLikeness(drawn, greek), 0.9);
     EXPECT_LT(inkLikeness(drawn, latin), 0.7);
+}
+
+// The stretches of a line of both directions in the order of the bidirectional algorithm, each
+// drawn in its own direction, in every output: the PNG draws what librsvg and a web browser draw of
+// a plain SVG text of the line (told the paragraph's direction where its first strong character
+// writes right to left, which the viewers take as left to right otherwise), and what they draw of
+// the saved SVG, whose pieces stand where the PNG has them; the PDF's text reads as typed,
+// whichever writer makes the PDF. Numbers keep their order, brackets are mirrored, tabs stand at
+// their stops, and a stretch of a face the line's font lacks is drawn from its fallback face.
+TEST_F(ZkgraphFonts, LinesOfBothDirectionsAreDrawnAsViewersDrawThemAndReadAsTyped)
+{
+    for (char const* tool : {"rsvg-convert", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    struct Line {
+        char const* text;  // as the script writes it
+        char const* typed;
+        char const* family;
+        bool rightToLeft;       // the paragraph's direction
+        bool plain = true;      // a viewer lays out the line as one text (tabs it cannot place)
+        bool readsWhole = true; // poppler puts the line's words in their order, besides reading each as typed
+    } const lines[] = {
+        {"abc \u05e9\u05dc\u05d5\u05dd def", "abc \u05e9\u05dc\u05d5\u05dd def", "DejaVu Sans", false},
+        {"\u05e9\u05dc\u05d5\u05dd abc", "\u05e9\u05dc\u05d5\u05dd abc", "DejaVu Sans", true},
+        {"\u05e9\u05dc\u05d5\u05dd 123", "\u05e9\u05dc\u05d5\u05dd 123", "DejaVu Sans", true},
+        {"\u0645\u0631\u062d\u0628\u0627 2020", "\u0645\u0631\u062d\u0628\u0627 2020", "DejaVu Sans", true},
+        // Poppler turns a right-to-left stretch round without mirroring its brackets back, which
+        // read as the brackets their glyphs show (a glyph has one reading in a document), and reads
+        // a bracket after such a stretch into it.
+        {"\u05d0\u05d1 (\u05d2\u05d3) 12", "\u05d0\u05d1 (\u05d2\u05d3) 12", "DejaVu Sans", true, true, false},
+        {"x (\u05d0\u05d1) y", "x (\u05d0\u05d1) y", "DejaVu Sans", false, true, false},
+        {"abcdefgh \u05e9\u05dc\u05d5\u05dd", "abcdefgh \u05e9\u05dc\u05d5\u05dd", "DejaVu Sans", false},
+        {"\u05e9\u05dc\u05d5\u05dd\\t123", "\u05e9\u05dc\u05d5\u05dd\t123", "DejaVu Sans", true, false},
+        // Arabic from the face fontconfig gives Liberation Serif for it; the tabbed line is one of
+        // those whose whole line poppler reads in the direction of most of its letters.
+        {"abc \u0645\u0631\u062d\u0628\u0627 def", "abc \u0645\u0631\u062d\u0628\u0627 def", "Liberation Serif", false},
+        {"a\\t\u0645\u0631\u062d\u0628\u0627", "a\t\u0645\u0631\u062d\u0628\u0627", "Liberation Serif", false, false, false},
+    };
+    // Poppler marks each stretch's embedding: the marks part words, as blanks do.
+    auto const normalised = [](std::string text) {
+        for (char const* mark : {"\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\t", "\n", "\f"})
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+                text.replace(at, std::strlen(mark), " ");
+        std::istringstream words(text);
+        std::string joined;
+        for (std::string word; words >> word;)
+            joined += (joined.empty() ? "" : " ") + word;
+        return joined;
+    };
+    // The letters and digits of a text between its blanks and brackets.
+    auto const wordsOf = [&](std::string const& text) {
+        std::string spaced = normalised(text);
+        for (char& c : spaced)
+            if (c == '(' || c == ')')
+                c = ' ';
+        std::istringstream in(spaced);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        return words;
+    };
+    // The pictures of the own writer's drawings; the PDFs of either writer's.
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        Line const& line = lines[i];
+        for (PdfWriter const& w : kPdfWriters) {
+            SCOPED_TRACE(std::string(line.typed) + ", " + w.name + " writer");
+            fs::path const folder = drawScript("bothWays" + std::to_string(i) + w.name,
+                                               "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                                   ")\nAddText(20;30;\"" + line.text + "\";\"" + line.family +
+                                                   "\";32;plain;black)\n" + w.statements);
+            if (&w == &kPdfWriters[0])
+                folders.push_back(folder);
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                if (line.readsWhole) {
+                    EXPECT_EQ(normalised(text), normalised(line.typed)) << pdf << ": " << text;
+                }
+                std::vector<std::string> const read = wordsOf(text);
+                for (std::string const& word : wordsOf(line.typed))
+                    EXPECT_NE(std::find(read.begin(), read.end(), word), read.end()) << word << " in " << pdf << ": " << text;
+            }
+        }
+        std::ofstream(folders.back() / "plain.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kWidth << "' height='" << kHeight
+            << "'><rect width='100%' height='100%' fill='white'/><text x='" << (line.rightToLeft ? kWidth - 20 : 20)
+            << "' y='60'" << (line.rightToLeft ? " direction='rtl'" : "") << " font-family='" << line.family
+            << "' font-size='32' fill='black'>" << line.typed << "</text></svg>";
+    }
+    // A mirrored bracket's glyph is the other bracket's: a line of that bracket on the same page
+    // still reads as typed.
+    for (PdfWriter const& w : kPdfWriters) {
+        fs::path const page = drawScript(std::string("bothWaysBrackets") + w.name,
+                                         "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+                                             ")\nAddText(20;10;\"\u05d0\u05d1 (\u05d2\u05d3)\";\"DejaVu Sans\";"
+                                             "24;plain;black)\nAddText(20;50;\"x (y) z\";\"DejaVu Sans\";24;plain;"
+                                             "black)\n" + w.statements);
+        std::string const text = commandOutput("pdftotext " + quoted(page / "saved.pdf") + " -");
+        EXPECT_EQ(timesFound(normalised(text), "x (y) z"), 1u) << w.name << " writer: " << text;
+    }
+    // The share of the PNG's ink that a viewer's drawing misses or adds, its box's corner laid on the
+    // PNG's, at the best of the shifts by up to a pixel either way: a stretch drawn the other way
+    // round puts other letters where the PNG has its own.
+    auto const mismatch = [](zkInk const& own, zkInk const& drawn) {
+        std::size_t best = SIZE_MAX;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                std::size_t differ = 0;
+                for (int y = own.top - 2; y <= own.bottom + 2; ++y)
+                    for (int x = own.left - 2; x <= own.right + 2; ++x)
+                        differ += own.at(x, y) != drawn.at(x + drawn.left - own.left + dx, y + drawn.top - own.top + dy);
+                best = std::min(best, differ);
+            }
+        return double(best) / double(own.count());
+    };
+    // The viewer's drawing of a line beside the PNG's: the same glyphs in the same order, in a box
+    // as wide, which stands where the PNG's does (the plain text starts elsewhere).
+    auto const expectAsPng = [&](std::size_t i, zkplatform::RgbaImage const& viewed, bool placed) {
+        zkInk const own = inkOf(decoded(folders[i] / "saved.png")), drawn = inkOf(viewed);
+        ASSERT_GT(own.count(), 100);
+        ASSERT_GT(drawn.count(), 100);
+        EXPECT_GT(inkLikeness(own, drawn), 0.9);
+        EXPECT_LT(mismatch(own, drawn), 0.35);
+        EXPECT_NEAR(drawn.right - drawn.left, own.right - own.left, 2);
+        if (placed) {
+            EXPECT_NEAR(drawn.left, own.left, 2);
+            EXPECT_NEAR(drawn.top, own.top, 2);
+        }
+    };
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(std::string("librsvg: ") + lines[i].typed);
+        for (char const* svg : {"plain.svg", "saved.svg"}) {
+            if (svg[0] == 'p' && !lines[i].plain)
+                continue;
+            SCOPED_TRACE(svg);
+            std::string const command = "rsvg-convert -b white " + quoted(folders[i] / svg) + " -o " +
+                                        quoted(folders[i] / (std::string(svg) + ".png"));
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            expectAsPng(i, decoded(folders[i] / (std::string(svg) + ".png")), svg[0] == 's');
+        }
+    }
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    // Every line's pictures in one page, one above the other.
+    for (char const* svg : {"plain.svg", "saved.svg"}) {
+        fs::path const page = mFolder / (std::string("bothWays-") + svg + ".html");
+        {
+            std::ofstream out(page);
+            out << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+                   "img { display: block }</style></head><body>\n";
+            for (fs::path const& folder : folders)
+                out << "<img src=\"" << (folder / svg).string() << "\" width=\"" << kWidth << "\" height=\""
+                    << kHeight << "\">\n";
+            out << "</body></html>\n";
+        }
+        fs::path const shot = mFolder / (std::string("bothWays-") + svg + ".png");
+        ASSERT_EQ(chromiumScreenshot(page, shot, mFolder / (std::string("profile-") + svg),
+                                     kHeight * int(std::size(lines) + 1)),
+                  "");
+        zkplatform::RgbaImage const shown = decoded(shot);
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            if (svg[0] == 'p' && !lines[i].plain)
+                continue;
+            SCOPED_TRACE(std::string("chromium: ") + svg + ": " + lines[i].typed);
+            expectAsPng(i, cutOut(shown, 0, kHeight * int(i)), svg[0] == 's');
+        }
+    }
+}
+
+// A run drawn from a fallback face names the face's weight and style beside its family: a viewer
+// asked for the family alone draws the family's regular face, which lacks the bold mathematical
+// capitals the PNG draws from the family's bold one.
+TEST_F(ZkgraphFonts, AFallbackRunNamesItsFacesWeightAndStyleInTheSvg)
+{
+    ASSERT_TRUE(haveTool("fc-match"));
+    std::string const style = commandOutput("fc-match -f '%{style[0]}' 'Liberation Serif:charset=1d400 1d401'");
+    ASSERT_NE(style.find("Bold"), std::string::npos) << "the face of U+1D400 is " << style;
+    fs::path const folder = drawScript("fallbackWeight", "OpenDrawing(" + std::to_string(kWidth) + ";" +
+                                                             std::to_string(kHeight) +
+                                                             ")\nAddText(20;30;\"x\U0001D400\U0001D401x\";"
+                                                             "\"Liberation Serif\";32;plain;black)\n");
+    std::string const svg = fileText(folder / "saved.svg");
+    // Only the run's piece names it: the line's font is plain.
+    EXPECT_EQ(timesFound(svg, "', serif; font-weight: bold\">"), 1u) << svg;
+    EXPECT_EQ(timesFound(svg, "font-weight"), 1u) << svg;
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    std::ofstream(folder / "page.html")
+        << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+           "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"" << kWidth
+        << "\" height=\"" << kHeight << "\">\n</body></html>\n";
+    ASSERT_EQ(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 400), "");
+    zkInk const own = inkOf(decoded(folder / "saved.png")), shown = inkOf(cutOut(decoded(folder / "shot.png"), 0, 0));
+    ASSERT_GT(own.count(), 100);
+    EXPECT_GT(inkLikeness(own, shown), 0.9);
+    EXPECT_NEAR(shown.left, own.left, 2);
+    EXPECT_NEAR(shown.right, own.right, 2);
 }
 
 }  // namespace

@@ -62,14 +62,30 @@ void addUnderline(cairo_t* cr, GlyphRun const& run, DrawTransform const& text, D
 }
 
 // Calls f(font, first, end) for each stretch [first, end) of the run's glyphs drawn in one font:
-// the characters the run's font lacks come from fallback faces.
+// the characters the run's font lacks come from fallback faces. A line of both directions is
+// shown a stretch of one direction at a time, those in the order of their text, each one's
+// glyphs from the left: a reader that keeps a document's order of glyphs reads the line as typed.
 template <class F>
 void forEachFontSpan(GlyphRun const& run, F&& f) {
-  std::size_t first = 0;
-  for (std::size_t i = 1; i <= run.glyphs.size(); ++i) {
-    if (i < run.glyphs.size() && run.glyphs[i].font == run.glyphs[first].font) continue;
-    f(fontOf(run, run.glyphs[first]), first, i);
-    first = i;
+  std::vector<PlacedGlyph> const& glyphs = run.glyphs;
+  struct Stretch {
+    std::size_t first, end;
+    std::uint32_t from;  // its first unit of the text
+  };
+  std::vector<Stretch> stretches;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (stretches.empty() || glyphs[i].level != glyphs[i - 1].level) stretches.push_back({i, i, glyphs[i].cluster});
+    stretches.back().end = i + 1;
+    stretches.back().from = std::min(stretches.back().from, glyphs[i].cluster);
+  }
+  std::stable_sort(stretches.begin(), stretches.end(), [](Stretch const& a, Stretch const& b) { return a.from < b.from; });
+  for (Stretch const& stretch : stretches) {
+    std::size_t first = stretch.first;
+    for (std::size_t i = first + 1; i <= stretch.end; ++i) {
+      if (i < stretch.end && glyphs[i].font == glyphs[first].font) continue;
+      f(fontOf(run, glyphs[first]), first, i);
+      first = i;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <tuple>
 
+#include <fribidi.h>
+
 #include <zkplatform/characters.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
@@ -76,13 +78,27 @@ bool shapeRange(const Font& font, const OpenFace& face, const ShapedText& text, 
 }
 
 // A tab becomes the face's blank (its advance set when placed), every other control character
-// nothing. True when a glyph the face lacks remains.
-bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<PlacedGlyph>& glyphs) {
+// nothing. The shaper puts a mark typed right after a control character in the control's cluster:
+// it keeps its glyph and becomes a cluster of its own, from its own unit, standing where the text
+// after the control goes on (the control's glyph was no base for it), so that it is drawn and read.
+// True when a glyph the face lacks remains.
+bool blankControls(const OpenFace& face, const ShapedText& text, hb_direction_t direction,
+                   std::vector<PlacedGlyph>& glyphs) {
   bool missing = false;
-  for (PlacedGlyph& glyph : glyphs) {
+  bool const backward = HB_DIRECTION_IS_BACKWARD(direction);
+  unsigned control = 0, afterControl = 0;  // the last control character's unit and the unit after it
+  bool seenControl = false;
+  for (std::size_t k = 0; k < glyphs.size(); ++k) {
+    PlacedGlyph& glyph = glyphs[backward ? glyphs.size() - 1 - k : k];  // in the order of the text
     unsigned next = 0;
     char32_t const c = text.at(glyph.cluster, next);
-    if (isControlCharacter(c)) {
+    if (isControlCharacter(c) && seenControl && glyph.cluster == control) {
+      glyph.cluster = afterControl;
+      glyph.x = glyph.y = 0;
+    } else if (isControlCharacter(c)) {
+      seenControl = true;
+      control = glyph.cluster;
+      afterControl = next;
       hb_codepoint_t blank = 0;
       glyph.glyph = c == U'\t' && hb_font_get_nominal_glyph(face.hb, U' ', &blank) ? blank : kNoGlyph;
       glyph.x = glyph.y = glyph.advance = 0;
@@ -133,11 +149,11 @@ bool sameFace(const std::optional<FaceInfo>& a, const std::optional<FaceInfo>& b
 // Fills the characters that the run's font lacks from fallback faces, cluster by cluster.
 class FallbackFill {
  public:
-  FallbackFill(const Font& font, const ShapedText& text, hb_direction_t direction, GlyphRun& run)
-      : mFont(font), mText(text), mDirection(direction), mRun(run) {}
+  // The glyphs are those of the units up to end, shaped in the direction.
+  FallbackFill(const Font& font, const ShapedText& text, hb_direction_t direction, unsigned end, GlyphRun& run)
+      : mFont(font), mText(text), mDirection(direction), mEnd(end), mRun(run) {}
 
-  void fill() {
-    std::vector<PlacedGlyph>& glyphs = mRun.glyphs;
+  void fill(std::vector<PlacedGlyph>& glyphs) {
     bool const backward = HB_DIRECTION_IS_BACKWARD(mDirection);
     if (backward) std::reverse(glyphs.begin(), glyphs.end());  // clusters ascending
     std::vector<PlacedGlyph> filled;
@@ -152,7 +168,7 @@ class FallbackFill {
       while (end < glyphs.size() && (glyphs[end].glyph == 0 || glyphs[end].cluster == glyphs[end - 1].cluster)) ++end;
       filled.insert(filled.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(mCopied),
                     glyphs.begin() + static_cast<std::ptrdiff_t>(start));
-      unsigned const last = end < glyphs.size() ? glyphs[end].cluster : mText.offset + mText.length;
+      unsigned const last = end < glyphs.size() ? glyphs[end].cluster : mEnd;
       fillClusters(glyphs, start, end, last, filled);
       mCopied = i = end;
     }
@@ -269,6 +285,7 @@ class FallbackFill {
   const Font& mFont;
   const ShapedText& mText;
   hb_direction_t mDirection;
+  unsigned mEnd;
   GlyphRun& mRun;
   std::size_t mCopied = 0;
   bool mBoxChosen = false;
@@ -310,6 +327,21 @@ class RunClusters {
     return mText.at(mGlyphs[i].cluster, next);
   }
 
+  // The one character of the cluster of glyph i but format characters (a joiner); none where it
+  // holds several or none.
+  std::optional<char32_t> onlyCharacterButFormats(std::size_t i) const {
+    hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
+    unsigned const last = end(i);
+    std::optional<char32_t> letter;
+    for (unsigned unit = mGlyphs[i].cluster, next = 0; unit < last; unit = next) {
+      char32_t const c = mText.at(unit, next);
+      if (hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_FORMAT) continue;
+      if (letter) return std::nullopt;
+      letter = c;
+    }
+    return letter;
+  }
+
   // The characters of the cluster of glyph i, without the control characters (whose glyphs are
   // gone) and noncharacters; how many those are besides.
   std::string characters(std::size_t i, std::size_t* count = nullptr) const {
@@ -341,7 +373,8 @@ class RunClusters {
 // Whether a glyph shaped alone for character c stands in the place of the face's own glyph for c:
 // a joining letter's form (an Arabic letter's initial form), a contextual alternate. The face's
 // character map reads such a glyph as another character (the presentation form U+FE91) or as none.
-// A bracket of a right-to-left line shows its mirror image, and reads as the bracket it shows.
+// A bracket of a right-to-left stretch shows its mirror image, and reads as the bracket it shows:
+// its glyph is the other bracket's, which a document's text gives one reading for every use.
 bool standsInForCharacter(const OpenFace* face, char32_t c, std::uint32_t glyph) {
   if (face == nullptr || glyph == 0 || isControlCharacter(c) || isNoncharacter(c)) return false;
   hb_codepoint_t own = 0;
@@ -349,6 +382,30 @@ bool standsInForCharacter(const OpenFace* face, char32_t c, std::uint32_t glyph)
   hb_codepoint_t const mirror = hb_unicode_mirroring(hb_unicode_funcs_get_default(), c);
   hb_codepoint_t mirrored = 0;
   return mirror == c || !hb_font_get_nominal_glyph(face->hb, mirror, &mirrored) || mirrored != glyph;
+}
+
+// A letter joined to a format character that draws nothing (a zero-width joiner after it) is one
+// cluster with it, the format character's glyph the face's blank of no advance: the letter's glyph
+// of the cluster, where it stands in for the letter's own, shows that letter.
+void noteJoinedBeforeFormat(const RunClusters& clusters, const std::vector<const OpenFace*>& faces, std::size_t first,
+                            std::size_t end, GlyphRun& run) {
+  std::size_t shown = end;
+  for (std::size_t i = first; i < end; ++i) {
+    const PlacedGlyph& glyph = run.glyphs[i];
+    const OpenFace* face = glyph.font < faces.size() ? faces[glyph.font] : nullptr;
+    hb_codepoint_t blank = 0;
+    bool const hidden = face != nullptr && glyph.advance == fontOf(run, glyph).extraAdvance &&
+                        hb_font_get_nominal_glyph(face->hb, U' ', &blank) && blank == glyph.glyph;
+    if (hidden) continue;
+    if (shown != end || face == nullptr) return;
+    shown = i;
+  }
+  if (shown == end) return;
+  std::optional<char32_t> const letter = clusters.onlyCharacterButFormats(first);
+  if (!letter || !standsInForCharacter(faces[run.glyphs[shown].font], *letter, run.glyphs[shown].glyph)) return;
+  std::string utf8;
+  appendUtf8(*letter, utf8);
+  run.joinedTexts.push_back({static_cast<std::uint32_t>(shown), std::move(utf8)});
 }
 
 // The clusters whose glyphs show a missing glyph (in any face) with their characters, for the
@@ -378,6 +435,8 @@ void noteClusterTexts(const OpenFace& face, const ShapedText& text, GlyphRun& ru
       std::string utf8;
       appendUtf8(clusters.character(i), utf8);
       run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
+    } else if (end > i + 1) {
+      noteJoinedBeforeFormat(clusters, faces, i, end, run);
     }
   });
 }
@@ -413,16 +472,108 @@ void place(const ShapedText& text, GlyphRun& run, std::vector<TabEnd>* tabEnds) 
   run.advance = pen;
 }
 
+// Shapes units [from, from + count) in the direction (guessed from the text when not given) into
+// the glyphs, left to right, its control characters made blank or nothing and the characters the
+// font lacks taken from fallback faces; each glyph's level is its direction's (0 or 1).
+bool shapePart(const Font& font, const OpenFace& face, const ShapedText& text, unsigned from, unsigned count,
+               hb_direction_t direction, GlyphRun& run, std::vector<PlacedGlyph>& glyphs) {
+  if (!shapeRange(font, face, text, from, count, 0, direction, glyphs)) return false;
+  if (blankControls(face, text, direction, glyphs))
+    FallbackFill(font, text, direction, from + count, run).fill(glyphs);
+  std::uint8_t const level = HB_DIRECTION_IS_BACKWARD(direction) ? 1 : 0;
+  for (PlacedGlyph& glyph : glyphs) glyph.level = level;
+  return true;
+}
+
+// A stretch of a line whose characters the bidirectional algorithm gives one embedding level.
+struct LevelRun {
+  unsigned from = 0;  // units
+  unsigned count = 0;
+  std::uint8_t level = 0;
+};
+
+// The line's stretches of one embedding level in the order they stand from the left, by the
+// Unicode Bidirectional Algorithm: the paragraph's direction that of its first strong character
+// (left to right where it has none), each sequence of stretches at a level or above reversed,
+// from the highest level down to the lowest odd one (the line's lowest, or the one above it).
+// Empty for a line with no character that runs right to left or embeds (letters of such scripts,
+// their digits, the explicit controls): it is shaped whole, in the direction its first script
+// writes, as is a line the algorithm fails on.
+std::vector<LevelRun> visualLevelRuns(const ShapedText& text) {
+  std::vector<LevelRun> runs;
+  unsigned const end = text.offset + text.length;
+  bool needed = false;
+  for (unsigned unit = text.offset, next = 0; unit < end && !needed; unit = next) {
+    FriBidiCharType const type = fribidi_get_bidi_type(text.at(unit, next));
+    needed = FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+  }
+  if (!needed) return runs;
+  std::vector<FriBidiChar> characters;
+  std::vector<unsigned> units;  // each character's first unit, and the range's end
+  for (unsigned unit = text.offset, next = 0; unit < end; unit = next) {
+    characters.push_back(text.at(unit, next));
+    units.push_back(unit);
+  }
+  units.push_back(end);
+  auto const n = static_cast<FriBidiStrIndex>(characters.size());
+  std::vector<FriBidiCharType> types(characters.size());
+  std::vector<FriBidiBracketType> brackets(characters.size());
+  std::vector<FriBidiLevel> levels(characters.size());
+  fribidi_get_bidi_types(characters.data(), n, types.data());
+  fribidi_get_bracket_types(characters.data(), n, types.data(), brackets.data());
+  FriBidiParType paragraph = FRIBIDI_PAR_ON;
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &paragraph, levels.data()) == 0)
+    return runs;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    auto const level = static_cast<std::uint8_t>(levels[i]);
+    if (runs.empty() || runs.back().level != level) runs.push_back({units[i], 0, level});
+    runs.back().count = units[i + 1] - runs.back().from;
+  }
+  std::uint8_t highest = 0, lowest = 0xFF;
+  for (const LevelRun& run : runs) {
+    highest = std::max(highest, run.level);
+    lowest = std::min(lowest, run.level);
+  }
+  unsigned const lowestOdd = lowest | 1u;
+  for (unsigned level = highest; level >= lowestOdd; --level) {
+    for (std::size_t i = 0; i < runs.size();) {
+      if (runs[i].level < level) {
+        ++i;
+        continue;
+      }
+      std::size_t last = i;
+      while (last < runs.size() && runs[last].level >= level) ++last;
+      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(last));
+      i = last;
+    }
+  }
+  return runs;
+}
+
 }  // namespace
 
 int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run,
               std::vector<TabEnd>* tabEnds) {
-  hb_direction_t direction = HB_DIRECTION_INVALID;
-  if (!shapeRange(font, face, text, text.offset, text.length, 0, direction, run.glyphs)) {
+  std::vector<LevelRun> const levels = visualLevelRuns(text);
+  bool shaped = true;
+  if (levels.empty()) {
+    shaped = shapePart(font, face, text, text.offset, text.length, HB_DIRECTION_INVALID, run, run.glyphs);
+  } else {
+    std::vector<PlacedGlyph> part;
+    for (const LevelRun& level : levels) {
+      part.clear();
+      hb_direction_t const direction = level.level % 2 != 0 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR;
+      shaped = shapePart(font, face, text, level.from, level.count, direction, run, part);
+      if (!shaped) break;
+      for (PlacedGlyph& glyph : part) glyph.level = level.level;
+      run.glyphs.insert(run.glyphs.end(), part.begin(), part.end());
+    }
+  }
+  if (!shaped) {
     run.glyphs.clear();
+    run.fallbackFonts.clear();
     return kTextShapingFailed;
   }
-  if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
   place(text, run, tabEnds);
   noteClusterTexts(face, text, run);
   return kTextOK;

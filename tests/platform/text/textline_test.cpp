@@ -215,9 +215,11 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       {"f\uFFFFi", u"f\uFFFFi", {}},  // a noncharacter between: no ligature, and no text for its box
       // Joined Arabic letters, in the visual order of their glyphs: each form with its letter. The
       // letters alone between brackets are their own glyphs, and the mirrored brackets show the
-      // brackets they read as.
+      // brackets they read as. A letter joined to a zero-width joiner after it (whose glyph is a
+      // blank) reads as typed.
       {"\u0628\u062A", u"\u0628\u062A", {{0, "\u062A"}, {1, "\u0628"}}},
       {"\u0628(\u062A)", u"\u0628(\u062A)", {}},
+      {"\u0628\u200D", u"\u0628\u200D", {{1, "\u0628"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -233,6 +235,85 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       }
     }
   }
+}
+
+// The characters of a run's glyphs from the left, a cluster's once.
+std::u16string visualCharacters(const GlyphRun& run, const std::u16string& text) {
+  std::u16string shown;
+  for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+    if (i == 0 || run.glyphs[i].cluster != run.glyphs[i - 1].cluster) shown += text[run.glyphs[i].cluster];
+  return shown;
+}
+
+// A line of both directions: its stretches ordered by the bidirectional algorithm, its paragraph's
+// direction that of its first strong character, each stretch shaped in its own direction (numbers
+// keep their order in a right-to-left line, brackets of a right-to-left stretch show their mirror
+// images), the glyphs placed from the left. Lines of one direction are shaped as before.
+TEST_F(TextLineTest, LinesOfBothDirectionsAreOrderedByTheBidirectionalAlgorithm) {
+  auto font = findFamily("DejaVu Sans", 20);
+  ASSERT_TRUE(font && *font);
+  struct Case {
+    std::u16string text;
+    std::u16string visual;  // the characters from the left
+  };
+  const Case cases[] = {
+      {u"abc", u"abc"},
+      {u"\u05e9\u05dc\u05d5\u05dd", u"\u05dd\u05d5\u05dc\u05e9"},
+      {u"abc \u05e9\u05dc\u05d5\u05dd def", u"abc \u05dd\u05d5\u05dc\u05e9 def"},
+      {u"\u05e9\u05dc\u05d5\u05dd abc", u"abc \u05dd\u05d5\u05dc\u05e9"},
+      {u"\u05e9\u05dc\u05d5\u05dd 123", u"123 \u05dd\u05d5\u05dc\u05e9"},
+      {u"\u0645\u0631\u062d\u0628\u0627 2020", u"2020 \u0627\u0628\u062d\u0631\u0645"},
+      {u"\u05d0\u05d1 (\u05d2\u05d3) 12", u"12 )\u05d3\u05d2( \u05d1\u05d0"},
+      {u"x (\u05d0\u05d1) y", u"x (\u05d1\u05d0) y"},
+      // Tabs stand at the paragraph's level: the pieces between them in its direction.
+      {u"a\t\u05d0\u05d1", u"a\t\u05d1\u05d0"},
+      {u"\u05d0\u05d1\t123", u"123\t\u05d1\u05d0"},
+      // Arabic-Indic digits alone run left to right.
+      {u"\u0661\u0662\u0663", u"\u0661\u0662\u0663"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, c.text.data(), 0, c.text.size(), c.text.size(), run), kTextOK);
+    EXPECT_EQ(visualCharacters(run, c.text), c.visual);
+    for (std::size_t i = 1; i < run.glyphs.size(); ++i) EXPECT_GE(run.glyphs[i].x, run.glyphs[i - 1].x) << i;
+    // Each glyph's level says its stretch's direction: its clusters run the same way.
+    for (std::size_t i = 1; i < run.glyphs.size(); ++i) {
+      const PlacedGlyph &before = run.glyphs[i - 1], &glyph = run.glyphs[i];
+      if (glyph.level != before.level || glyph.cluster == before.cluster) continue;
+      EXPECT_EQ(glyph.level % 2 != 0, glyph.cluster < before.cluster) << i;
+    }
+  }
+  // A bracket of a right-to-left stretch shows the other bracket's glyph; of a left-to-right one its own.
+  auto const glyphOf = [&](const std::u16string& text, char16_t c) {
+    GlyphRun run;
+    EXPECT_EQ(shapeLine(**font, text.data(), 0, text.size(), text.size(), run), kTextOK);
+    for (const PlacedGlyph& glyph : run.glyphs)
+      if (text[glyph.cluster] == c) return glyph.glyph;
+    return 0u;
+  };
+  std::u16string const mirrored = u"\u05d0\u05d1 (\u05d2\u05d3) 12", plain = u"x (\u05d0\u05d1) y";
+  EXPECT_EQ(glyphOf(mirrored, u'('), glyphOf(plain, u')'));
+  EXPECT_EQ(glyphOf(mirrored, u')'), glyphOf(plain, u'('));
+}
+
+// A mark typed right after a tab is drawn at the stop, where the text after the tab goes on, and
+// is a cluster of its own, which a device reads as the mark.
+TEST_F(TextLineTest, AMarkAfterATabIsDrawnAtTheStop) {
+  auto font = findFamily("DejaVu Sans", 20);
+  ASSERT_TRUE(font && *font);
+  std::u16string const text = u"a\t\u0301b";
+  GlyphRun run, alone;
+  ASSERT_EQ(shapeLine(**font, text.data(), 0, text.size(), text.size(), run), kTextOK);
+  ASSERT_EQ(shapeLine(**font, std::string_view("\u0301"), alone), kTextOK);
+  ASSERT_EQ(alone.glyphs.size(), 1u);
+  ASSERT_EQ(run.glyphs.size(), 4u);
+  EXPECT_EQ(run.glyphs[2].cluster, 2u);
+  EXPECT_EQ(run.glyphs[2].glyph, alone.glyphs[0].glyph);
+  EXPECT_DOUBLE_EQ(run.glyphs[2].x, kTabInterval);
+  EXPECT_EQ(run.glyphs[3].cluster, 3u);
+  EXPECT_DOUBLE_EQ(run.glyphs[3].x, kTabInterval);
+  EXPECT_TRUE(run.joinedTexts.empty());
 }
 
 // A line's characters are all its font's own exactly where shaping it takes no fallback face and

@@ -37,6 +37,9 @@ constexpr double kTabInterval = 28.0;
 
 struct PlacedGlyph {
   std::uint32_t glyph = 0;  // glyph id in the font's face
+  // The embedding level of its characters by the bidirectional algorithm: odd where they run
+  // right to left, shaped so; a line of one direction is all 0 or all 1.
+  std::uint8_t level = 0;
   double x = 0;             // origin in points from the line's origin, y up
   double y = 0;
   double advance = 0;       // points, extra advance included
@@ -64,7 +67,9 @@ struct JoinedText {
 
 struct GlyphRun {
   Font font;                       // the face, size and synthesis to draw with
-  std::vector<PlacedGlyph> glyphs; // in visual order
+  // In visual order: the line's stretches of one direction ordered by the bidirectional algorithm,
+  // each shaped in its own direction.
+  std::vector<PlacedGlyph> glyphs;
   double advance = 0;              // total width in points
   double underlinePosition = 0;    // centre of an underline, points, y up (negative below)
   double underlineThickness = 0;   // points

@@ -2137,6 +2137,15 @@ bool writtenRightToLeft(wchar_t c)
            (u >= 0x10800 && u <= 0x10FFF) || (u >= 0x1E800 && u <= 0x1EFFF);
 }
 
+// Whether a character may turn a line's direction: one written from right to left, or a control
+// of the bidirectional algorithm's (a mark, an embedding, an isolate).
+bool mayRunRightToLeft(wchar_t c)
+{
+    std::uint32_t const u = std::uint32_t(c);
+    return writtenRightToLeft(c) || u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
 // The line's pieces by the face each is drawn in, in the order of their characters, where the PNG
 // draws some of it in another face than the line's font or as missing-glyph boxes: a viewer draws
 // a fallback face's characters from a face of its own, and a box as a glyph of its own width,
@@ -2148,9 +2157,15 @@ bool writtenRightToLeft(wchar_t c)
 std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::u16string_view units)
 {
     std::vector<FacePiece> pieces;
-    if (run.fallbackFonts.empty() && run.missingTexts.empty())
-        return pieces;
     std::vector<zkplatform::PlacedGlyph> const& glyphs = run.glyphs;
+    // A line of both directions is drawn stretch by stretch in the order the bidirectional
+    // algorithm gives them, its paragraph's direction that of its first strong character, where a
+    // viewer would take the line as running left to right.
+    bool const bothWays = std::any_of(glyphs.begin(), glyphs.end(), [&](zkplatform::PlacedGlyph const& glyph) {
+        return glyph.level != glyphs.front().level;
+    });
+    if (run.fallbackFonts.empty() && run.missingTexts.empty() && !bothWays)
+        return pieces;
     // The clusters in the order of their characters: the one after a cluster is where it ends.
     std::vector<std::uint32_t> clusters;
     for (zkplatform::PlacedGlyph const& glyph : glyphs)
@@ -2184,8 +2199,8 @@ std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::u16strin
                              : glyph.cluster < before && endOf(glyph.cluster) == before ? -1
                                                                                         : 0;
             FacePiece& piece = pieces.back();
-            if (glyph.cluster == before ||
-                (face == piece.face && glyphBox == piece.box && step != 0 && (direction == 0 || direction == step))) {
+            if (glyph.cluster == before || (face == piece.face && glyphBox == piece.box && step != 0 &&
+                                            (direction == 0 || direction == step) && glyph.level == glyphs[i - 1].level)) {
                 if (glyph.cluster != before)
                     direction = step;
                 piece.from = std::min<std::size_t>(piece.from, glyph.cluster);
@@ -2199,7 +2214,7 @@ std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::u16strin
         pieces.push_back(
             {glyph.cluster, endOf(glyph.cluster), glyph.x, face, glyphBox, i, i + 1, glyph.x + glyph.advance});
     }
-    if (pieces.size() < 2 && (pieces.empty() || !pieces[0].face)) {
+    if (pieces.size() < 2 && (pieces.empty() || !pieces[0].face) && !bothWays) {
         pieces.clear();
         return pieces;
     }
@@ -2208,10 +2223,11 @@ std::vector<FacePiece> facePieces(zkplatform::GlyphRun const& run, std::u16strin
     // a tab before it.
     std::size_t const tab = units.substr(0, pieces.front().from).find_last_of(u'\t');
     pieces.front().from = tab == std::u16string_view::npos ? 0 : tab + 1;
-    // The shaper runs the whole line in one direction, its first script's.
+    // A line of one direction is shaped whole in its first script's; each stretch of a line of
+    // both in its own.
     bool const backward = glyphs.front().cluster > glyphs.back().cluster;
     for (FacePiece& piece : pieces)
-        piece.backward = backward;
+        piece.backward = bothWays ? glyphs[piece.glyph].level % 2 != 0 : backward;
     return pieces;
 }
 
@@ -2298,6 +2314,12 @@ void writeFacePieces(Writer& out, std::wstring_view line, std::u16string const& 
             out << " style=\"font-family: '";
             addCssString(out, zkGRAPH::zkString_v3(family, zkGRAPH::zkString_v3::kEncodingUTF8).getWStringSTL());
             out << "', " << zkplatform::genericFamilyOf(family);
+            // A viewer asked for the family alone draws its regular face, which may lack the
+            // characters the PNG draws from the family's bold or italic one.
+            if (piece.face->bold)
+                out << "; font-weight: bold";
+            if (piece.face->italic)
+                out << "; font-style: italic";
             if (piece.box)
                 out << "; fill-opacity: 0";
             if (*direction)
@@ -2358,7 +2380,8 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     std::vector<FacePiece> faces;
     zkplatform::GlyphRun run;
     if (std::any_of(line.begin(), line.end(), [](wchar_t c) { return c > 0x7F; }) && shapedFor() &&
-        !zkplatform::fontHasEveryCharacter(drawn->font, units) &&
+        (!zkplatform::fontHasEveryCharacter(drawn->font, units) ||
+         std::any_of(line.begin(), line.end(), mayRunRightToLeft)) &&
         zkplatform::shapeLine(drawn->font, units.data(), 0, units.size(), units.size(), run) == 0)
         faces = facePieces(run, units);
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
