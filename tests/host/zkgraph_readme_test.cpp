@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -178,6 +179,35 @@ std::vector<std::string> statementsTheBrowserLeavesOut()
             left.push_back(narrow);
     }
     return left;
+}
+
+// What sets one list of names apart from the one it should be, every name named: those missing,
+// those extra, and where the order first differs when both hold the same names. Empty when the
+// lists are equal.
+std::string listDifference(std::vector<std::string> const& actual, std::vector<std::string> const& expected)
+{
+    std::multiset<std::string> const have(actual.begin(), actual.end()), want(expected.begin(), expected.end());
+    std::vector<std::string> missing, extra;
+    std::set_difference(want.begin(), want.end(), have.begin(), have.end(), std::back_inserter(missing));
+    std::set_difference(have.begin(), have.end(), want.begin(), want.end(), std::back_inserter(extra));
+    std::ostringstream said;
+    auto name = [&](char const* what, std::vector<std::string> const& names) {
+        if (names.empty())
+            return;
+        said << what << " (" << names.size() << "):";
+        for (std::string const& n : names)
+            said << " " << n;
+        said << "\n";
+    };
+    name("missing", missing);
+    name("extra", extra);
+    if (missing.empty() && extra.empty()) {
+        auto const differ = std::mismatch(actual.begin(), actual.end(), expected.begin());
+        if (differ.first != actual.end())
+            said << "out of order at " << (differ.first - actual.begin()) << ": " << *differ.first << " where "
+                 << *differ.second << " belongs\n";
+    }
+    return said.str();
 }
 
 } // namespace
@@ -404,14 +434,16 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
             EXPECT_EQ(said, std::string::npos) << name << " is described on the page";
         }
     }
-    EXPECT_EQ(listed, expected);
+    std::string const unlike = listDifference(listed, expected);
+    EXPECT_TRUE(unlike.empty()) << "the README's list against the command table less the catalogue:\n" << unlike;
     // docs/STATEMENTS.md holds an entry for each statement pointed to it, in the table's order.
     std::vector<std::string> headed;
     std::istringstream entryLines(statements);
     while (std::getline(entryLines, line))
         if (line.rfind("## ", 0) == 0)
             headed.push_back(lowered(line.substr(3)));
-    EXPECT_EQ(headed, described);
+    std::string const unpointed = listDifference(headed, described);
+    EXPECT_TRUE(unpointed.empty()) << "docs/STATEMENTS.md's entries against the README's pointers:\n" << unpointed;
 }
 
 // Each entry of docs/STATEMENTS.md opens with the statement's signature, which names as many
