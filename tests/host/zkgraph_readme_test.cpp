@@ -277,7 +277,8 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                                   Printed{"barred.zkg", "Invalid number format.\n\nexit status 1"},
                                   Printed{"dates.zkg", "March 1"},
                                   Printed{"pictured.svg", "file:///"},
-                                  Printed{"pictured.svg", "/logo.png\n"}}) {
+                                  Printed{"pictured.svg", "/logo.png\n"},
+                                  Printed{"zkGR_GetCFValue", "SIZE 640 480\n0.995428283\n0.057\n0\nInvalid Type.\n"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
@@ -534,4 +535,57 @@ TEST_F(ReadmeCommands, ARectangleIsOnePointSmallerThanItsNumbers)
     EXPECT_NE(said.find("`AddRect`, `AddOval` and `AddFrame` cover width − 1 and height − 1: `AddRect(10;10;40;40)` is 39 × 39 points"),
               std::string::npos);
     EXPECT_NE(said.find("`AddRect(10;10;4;31)` is a bar of 3 × 30 points"), std::string::npos);
+}
+
+// The browser's catalogue gives as "ChartDataWrite"'s default separators those the engine writes
+// with, in both editions: in the argument table and in the description, as the export carries
+// them (Mac OS Roman lines ending in carriage returns).
+TEST_F(ReadmeCommands, TheCatalogueGivesTheSeparatorsChartDataWriteWrites)
+{
+    run("OpenDrawing(100;100)\nChartData(1 2;3 4)\nChartDataWrite(\"written.txt\")\nBarChart()\nCloseDrawing()\n");
+    std::string const written = text("written.txt");
+    ASSERT_EQ(written.size(), 8u) << written;
+    char const element = written[1], series = written[3];
+    ASSERT_EQ(written, std::string("1") + element + "2" + series + "3" + element + "4" + series);
+    // A separator as the catalogue writes it: its escape in quotes.
+    auto const quoted = [](char separator) {
+        std::map<char, std::string> const escapes = {{'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}};
+        auto const escape = escapes.find(separator);
+        return "\"" + (escape == escapes.end() ? std::string(1, separator) : escape->second) + "\"";
+    };
+    auto const fieldsOf = [](std::string const& line) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        return fields;
+    };
+    for (auto const& [program, language] : {std::pair{ZK_REFERENCE_EXECUTABLE, "en"}, {ZK_REFERENZ_EXECUTABLE, "de"}}) {
+        fs::path const folder = mFolder / language;
+        fs::create_directory(folder);
+        ASSERT_EQ(std::system(("QT_QPA_PLATFORM=offscreen '" + std::string(program) + "' --export '" + folder.string() +
+                               "' > /dev/null 2>&1")
+                                  .c_str()),
+                  0)
+            << program;
+        std::vector<std::string> function;
+        std::istringstream functions(readText(folder / ("t_functions_" + std::string(language) + ".txt")));
+        for (std::string line; std::getline(functions, line, '\r');)
+            if (std::vector<std::string> const fields = fieldsOf(line); fields.size() > 6 && fields[3] == "ChartDataWrite")
+                function = fields;
+        ASSERT_FALSE(function.empty()) << language;
+        std::map<std::string, std::string> defaults;
+        std::istringstream arguments(readText(folder / ("t_arguments_" + std::string(language) + ".txt")));
+        for (std::string line; std::getline(arguments, line, '\r');)
+            if (std::vector<std::string> const fields = fieldsOf(line); fields.size() > 7 && fields[1] == function[1])
+                defaults[fields[2]] = fields[7];
+        EXPECT_EQ(defaults["5"], quoted(series)) << language << ": seriesSeparator";
+        EXPECT_EQ(defaults["6"], quoted(element)) << language << ": elementSeparator";
+        // The description names the two the engine writes with, and no other as a default.
+        std::string const& description = function[6];
+        for (char const separator : {'\r', '\n', '\t'})
+            EXPECT_EQ(description.find(quoted(separator)) != std::string::npos,
+                      separator == series || separator == element)
+                << language << ": " << quoted(separator) << " in " << description;
+    }
 }
