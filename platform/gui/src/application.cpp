@@ -148,6 +148,12 @@ constexpr long kFirstPauseMs = 10;
 constexpr long kLongestPauseMs = 250;
 
 constexpr char kAnswered = 'y';
+// A server's reason follows this byte on the channel.
+constexpr char kRefused = 'n';
+// An X server's reason of refusal is at most 255 bytes (a failed setup) or a few lines (an
+// authentication it asks for); what is longer is cut.
+constexpr std::size_t kLongestRefusal = 1024;
+std::string gRefusal;
 
 void endChild(pid_t child) {
   ::kill(child, SIGKILL);
@@ -193,6 +199,22 @@ bool serverGaveReason(int said) {
   return ::fstat(said, &info) == 0 && info.st_size > 0;
 }
 
+// In the child: the server's reason, which the X library wrote to the file `said`, goes to the
+// parent after the byte of refusal.
+[[noreturn]] void tellRefusal(int said) {
+  char reason[1 + kLongestRefusal];
+  reason[0] = kRefused;
+  const ssize_t got = ::pread(said, reason + 1, kLongestRefusal, 0);
+  std::size_t length = 1 + std::size_t(got > 0 ? got : 0), at = 0;
+  while (at < length) {
+    const ssize_t put = ::write(3, reason + at, length - at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    at += std::size_t(put);
+  }
+  ::_exit(1);
+}
+
 // In the child: only what it needs of the parent's files, so that it keeps none of them open.
 // The channel moves above the three streams first: a program started with one of them closed
 // may have got the channel in its place.
@@ -216,10 +238,31 @@ bool serverGaveReason(int said) {
       ::_exit(0);
     }
     xcb_disconnect(connection);
-    if ((said >= 0 && serverGaveReason(STDERR_FILENO)) || !serverMayBeThere()) ::_exit(1);
+    if (said >= 0 && serverGaveReason(STDERR_FILENO)) tellRefusal(STDERR_FILENO);
+    if (!serverMayBeThere()) ::_exit(1);
     const timespec pause{0, pauseMs * 1000000L};
     ::nanosleep(&pause, nullptr);
   }
+}
+
+// The reason that follows the byte of refusal, until the child ends or the question's bound,
+// without the line end and the padding of the protocol that end it.
+std::string refusalFrom(int channel, std::chrono::steady_clock::time_point deadline) {
+  std::string reason;
+  char chunk[256];
+  while (reason.size() < kLongestRefusal) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{channel, POLLIN, 0};
+    const int ready = left.count() > 0 ? ::poll(&waiting, 1, int(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    const ssize_t got = ::read(channel, chunk, std::min(sizeof chunk, kLongestRefusal - reason.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    reason.append(chunk, std::size_t(got));
+  }
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '\0')) reason.pop_back();
+  return reason;
 }
 
 bool xServerAnswers() {
@@ -244,6 +287,7 @@ bool xServerAnswers() {
     break;
   }
   if (answer != kAnswered) {
+    if (answer == kRefused) gRefusal = refusalFrom(channel[0], deadline);
     ::close(channel[0]);
     endChild(child);
     return false;
@@ -373,6 +417,7 @@ bool waylandSocketExists() {
 // The toolkit tries each platform of the list in turn; without one named it tries the
 // desktop's own, Wayland or X.
 bool GuiRuntime::hasDisplay() {
+  gRefusal.clear();
   const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
   const QStringList platforms = named.isEmpty() ? QStringList{"wayland", "xcb"} : named.split(';', Qt::SkipEmptyParts);
   for (const QString& platform : platforms) {
@@ -381,6 +426,8 @@ bool GuiRuntime::hasDisplay() {
   }
   return false;
 }
+
+const std::string& GuiRuntime::displayRefusal() { return gRefusal; }
 
 GuiRuntime::GuiRuntime(int& argc, char** argv, const std::string& noScreenLine, int noScreenStatus)
     : mApp(startToolkit(argc, argv, noScreenLine, noScreenStatus)) {
