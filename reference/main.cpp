@@ -120,7 +120,14 @@ int main(int argc, char** argv) {
   if (!line.exportFolder.empty()) return exportCatalogue(line.exportFolder);
   // Without a screen the toolkit would end the process with its own words in English.
   if (!zkplatform::GuiRuntime::hasDisplay()) {
-    std::fprintf(stderr, "%s\n", noDisplayLine().c_str());
+    // A server that turns the program away says why (an authorisation the program lacks): its
+    // own words, escaped and cut as outside text is.
+    const std::string& refusal = zkplatform::GuiRuntime::displayRefusal();
+    if (!refusal.empty())
+      sayLine(editionText("the display refused the window: ", "der Bildschirm hat das Fenster abgewiesen: ") +
+              zkplatform::excerptEnds(refusal));
+    else
+      std::fprintf(stderr, "%s\n", noDisplayLine().c_str());
     return 1;
   }
   // The toolkit gets the program's name alone: every word after it has been read as the

@@ -32,6 +32,16 @@ std::wstring formatText(zkplatform::HostDataList const& args)
     return std::wstring(zkFormat::kSeparator) + specifier + zkFormat::kSeparator;
 }
 
+// A specifier the formatter rejects writes nothing and is recorded as the formatter's error;
+// the value is then written in the default format.
+std::wstring formatted(zkFormatNumber_OLD& formatter, double value, std::wstring const& format)
+{
+    std::wstring const text = formatter.toString(value, format);
+    if (!formatter.isError())
+        return text;
+    return zkFormatNumber_OLD().toString(value, kDefaultCFFormat);
+}
+
 std::wstring answer(zkplatform::HostDataList const& args)
 {
     long const chart = argumentAsLong(args, 0);
@@ -47,12 +57,13 @@ std::wstring answer(zkplatform::HostDataList const& args)
     if (type != zkCurveFittingItem::kPSpline) {
         double const value = index == 1 ? gCFData->getCorrCoefficient(chart, series, short(type))
                                         : gCFData->getNthCoefficient(chart, series, short(type), index - 2);
-        return zkFormatNumber_OLD().toString(value, format);
+        zkFormatNumber_OLD formatter;
+        return formatted(formatter, value, format);
     }
     std::wstring lines;
     zkFormatNumber_OLD formatter;
     for (double value : gCFData->getPSplineData(chart, series, (unsigned long)index))
-        lines += formatter.toString(value, format) + L"\n";
+        lines += formatted(formatter, value, format) + L"\n";
     return lines;
 }
 

@@ -43,7 +43,7 @@ const ArgumentRow kRows[] = {
     {{"fileFlag", "dateiflag"}, false, "int", "1", "3", {"addCounter", "addCounter"}, {"", ""}},
     {{"creatorType", "dateityp"}, false, "str", "4", "4", {"\"????\"", "\"????\""}, {"Mac OS X only", "nur unter Mac OS X"}},
     {{"doTranspose", "istTransponiert"}, false, "int", "0", "1", {"off", "off"}, {"", ""}},
-    {{"seriesSeparator", "serientrennzeichen"}, false, "str", "1", "1", {"\"\\n\"", "\"\\n\""}, {"", ""}},
+    {{"seriesSeparator", "serientrennzeichen"}, false, "str", "1", "1", {"\"\\r\"", "\"\\r\""}, {"", ""}},
     {{"elementSeparator", "elementtrennzeichen"}, false, "str", "1", "1", {"\"\\t\"", "\"\\t\""}, {"", ""}},
     {{"formatSpecifier1..10000", "format1..10000"}, false, "str", "0", "1000", {"\"|u|\"", "\"|u|\""}, {"max. 1000 chars/spec.", "max. 1000 Buch./Format"}},
     // BarChart

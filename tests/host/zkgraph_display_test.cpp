@@ -103,6 +103,9 @@ TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScre
         HostRun const run = showPreferences(picture, QString::fromStdString(display), "");
         expectShown(run, picture, "DISPLAY=" + display);
         EXPECT_EQ(run.err.find("no clients of yours"), std::string::npos) << "DISPLAY=" << display;
+        // Off screen there is no window manager to give the dialog's size hints to, and the
+        // platform would say so on every run.
+        EXPECT_EQ(run.err.find("propagateSizeHints"), std::string::npos) << "DISPLAY=" << display << ": " << run.err;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -180,6 +181,35 @@ std::vector<std::string> statementsTheBrowserLeavesOut()
     return left;
 }
 
+// What sets one list of names apart from the one it should be, every name named: those missing,
+// those extra, and where the order first differs when both hold the same names. Empty when the
+// lists are equal.
+std::string listDifference(std::vector<std::string> const& actual, std::vector<std::string> const& expected)
+{
+    std::multiset<std::string> const have(actual.begin(), actual.end()), want(expected.begin(), expected.end());
+    std::vector<std::string> missing, extra;
+    std::set_difference(want.begin(), want.end(), have.begin(), have.end(), std::back_inserter(missing));
+    std::set_difference(have.begin(), have.end(), want.begin(), want.end(), std::back_inserter(extra));
+    std::ostringstream said;
+    auto name = [&](char const* what, std::vector<std::string> const& names) {
+        if (names.empty())
+            return;
+        said << what << " (" << names.size() << "):";
+        for (std::string const& n : names)
+            said << " " << n;
+        said << "\n";
+    };
+    name("missing", missing);
+    name("extra", extra);
+    if (missing.empty() && extra.empty()) {
+        auto const differ = std::mismatch(actual.begin(), actual.end(), expected.begin());
+        if (differ.first != actual.end())
+            said << "out of order at " << (differ.first - actual.begin()) << ": " << *differ.first << " where "
+                 << *differ.second << " belongs\n";
+    }
+    return said.str();
+}
+
 } // namespace
 
 TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
@@ -247,7 +277,8 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                                   Printed{"barred.zkg", "Invalid number format.\n\nexit status 1"},
                                   Printed{"dates.zkg", "March 1"},
                                   Printed{"pictured.svg", "file:///"},
-                                  Printed{"pictured.svg", "/logo.png\n"}}) {
+                                  Printed{"pictured.svg", "/logo.png\n"},
+                                  Printed{"zkGR_GetCFValue", "SIZE 640 480\n0.995428283\n0.057\n0\nInvalid Type.\n"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
@@ -404,14 +435,16 @@ TEST_F(ReadmeCommands, TheStatementsTheBrowserLeavesOutAreListed)
             EXPECT_EQ(said, std::string::npos) << name << " is described on the page";
         }
     }
-    EXPECT_EQ(listed, expected);
+    std::string const unlike = listDifference(listed, expected);
+    EXPECT_TRUE(unlike.empty()) << "the README's list against the command table less the catalogue:\n" << unlike;
     // docs/STATEMENTS.md holds an entry for each statement pointed to it, in the table's order.
     std::vector<std::string> headed;
     std::istringstream entryLines(statements);
     while (std::getline(entryLines, line))
         if (line.rfind("## ", 0) == 0)
             headed.push_back(lowered(line.substr(3)));
-    EXPECT_EQ(headed, described);
+    std::string const unpointed = listDifference(headed, described);
+    EXPECT_TRUE(unpointed.empty()) << "docs/STATEMENTS.md's entries against the README's pointers:\n" << unpointed;
 }
 
 // Each entry of docs/STATEMENTS.md opens with the statement's signature, which names as many
@@ -502,4 +535,57 @@ TEST_F(ReadmeCommands, ARectangleIsOnePointSmallerThanItsNumbers)
     EXPECT_NE(said.find("`AddRect`, `AddOval` and `AddFrame` cover width − 1 and height − 1: `AddRect(10;10;40;40)` is 39 × 39 points"),
               std::string::npos);
     EXPECT_NE(said.find("`AddRect(10;10;4;31)` is a bar of 3 × 30 points"), std::string::npos);
+}
+
+// The browser's catalogue gives as "ChartDataWrite"'s default separators those the engine writes
+// with, in both editions: in the argument table and in the description, as the export carries
+// them (Mac OS Roman lines ending in carriage returns).
+TEST_F(ReadmeCommands, TheCatalogueGivesTheSeparatorsChartDataWriteWrites)
+{
+    run("OpenDrawing(100;100)\nChartData(1 2;3 4)\nChartDataWrite(\"written.txt\")\nBarChart()\nCloseDrawing()\n");
+    std::string const written = text("written.txt");
+    ASSERT_EQ(written.size(), 8u) << written;
+    char const element = written[1], series = written[3];
+    ASSERT_EQ(written, std::string("1") + element + "2" + series + "3" + element + "4" + series);
+    // A separator as the catalogue writes it: its escape in quotes.
+    auto const quoted = [](char separator) {
+        std::map<char, std::string> const escapes = {{'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}};
+        auto const escape = escapes.find(separator);
+        return "\"" + (escape == escapes.end() ? std::string(1, separator) : escape->second) + "\"";
+    };
+    auto const fieldsOf = [](std::string const& line) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        return fields;
+    };
+    for (auto const& [program, language] : {std::pair{ZK_REFERENCE_EXECUTABLE, "en"}, {ZK_REFERENZ_EXECUTABLE, "de"}}) {
+        fs::path const folder = mFolder / language;
+        fs::create_directory(folder);
+        ASSERT_EQ(std::system(("QT_QPA_PLATFORM=offscreen '" + std::string(program) + "' --export '" + folder.string() +
+                               "' > /dev/null 2>&1")
+                                  .c_str()),
+                  0)
+            << program;
+        std::vector<std::string> function;
+        std::istringstream functions(readText(folder / ("t_functions_" + std::string(language) + ".txt")));
+        for (std::string line; std::getline(functions, line, '\r');)
+            if (std::vector<std::string> const fields = fieldsOf(line); fields.size() > 6 && fields[3] == "ChartDataWrite")
+                function = fields;
+        ASSERT_FALSE(function.empty()) << language;
+        std::map<std::string, std::string> defaults;
+        std::istringstream arguments(readText(folder / ("t_arguments_" + std::string(language) + ".txt")));
+        for (std::string line; std::getline(arguments, line, '\r');)
+            if (std::vector<std::string> const fields = fieldsOf(line); fields.size() > 7 && fields[1] == function[1])
+                defaults[fields[2]] = fields[7];
+        EXPECT_EQ(defaults["5"], quoted(series)) << language << ": seriesSeparator";
+        EXPECT_EQ(defaults["6"], quoted(element)) << language << ": elementSeparator";
+        // The description names the two the engine writes with, and no other as a default.
+        std::string const& description = function[6];
+        for (char const separator : {'\r', '\n', '\t'})
+            EXPECT_EQ(description.find(quoted(separator)) != std::string::npos,
+                      separator == series || separator == element)
+                << language << ": " << quoted(separator) << " in " << description;
+    }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include "HostCalculator.h"
@@ -16,6 +17,7 @@
 #include "zkgraph.h"
 #include "zkplatform/files.h"
 #include "zkplatform/imageio.h"
+#include "zkplatform/unfinished_files.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +106,22 @@ TEST(HostRegistry, LoadsTheModuleAndHoldsItsSevenFunctions)
     registry.shutdown();
     EXPECT_TRUE(registry.functions().empty());
     EXPECT_TRUE(registry.warnings().empty()) << registry.warnings().front();
+}
+
+// The modules the host loads export their entry alone: none answers the process's list of
+// unfinished files in place of the program, whose list every copy of the files layer is to use.
+TEST(HostRegistry, TheModulesExportTheirEntryAndNoListOfUnfinishedFiles)
+{
+    std::string const windows = (fs::path(ZK_HOST_EXECUTABLE).parent_path() / "zkgraph_windows.so").string();
+    for (auto const& [module, entry] : {std::pair{std::string(ZK_PLUGIN_MODULE), "FMExternCallProc"},
+                                        std::pair{windows, "zkgraphShowModalWindow"}}) {
+        // Loaded as the host loads them: a module's threads may outlive its handle.
+        void* const handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+        ASSERT_NE(handle, nullptr) << module << ": " << ::dlerror();
+        EXPECT_NE(::dlsym(handle, entry), nullptr) << module;
+        EXPECT_EQ(::dlsym(handle, zkplatform::kProcessListSymbol), nullptr) << module;
+        ::dlclose(handle);
+    }
 }
 
 TEST(HostRegistry, RefusedRegistrationLeavesNothingBehind)

@@ -274,8 +274,9 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 // Without a display to open the window on, the browser says so in one line of the edition's
 // language and ends with status 1, before the toolkit starts: with no display named, with one
 // named where no X server answers, and with one whose server takes the connection and never
-// answers (within the display question's bound, which the test's 30 seconds leave room for),
-// and with one that turns the program away with a reason of its own, which is not written.
+// answers (within the display question's bound, which the test's 30 seconds leave room for);
+// one that turns the program away with a reason of its own (an authorisation it lacks) is
+// named with that reason, its control characters and stray bytes shown as \xHH.
 // A platform that the toolkit does not have, named in QT_QPA_PLATFORM, is no display either:
 // the toolkit's own start is the question there.
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
@@ -298,6 +299,11 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
   unknownAfterX.insert("QT_QPA_PLATFORM", "xcb;nosuchplatform");
   const char* const english = "zkReference: there is no display to open the window on\n";
   const char* const german = "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n";
+  // zkRefusingXServer::kReason, its line end dropped.
+  const char* const englishRefusal =
+      "zkReference: the display refused the window: \\x1b]0;refused\\x07\\x1b[31mno clients of yours\\xff\n";
+  const char* const germanRefusal =
+      "zkReferenz: der Bildschirm hat das Fenster abgewiesen: \\x1b]0;refused\\x07\\x1b[31mno clients of yours\\xff\n";
   const struct {
     const char* program;
     QStringList arguments;
@@ -311,8 +317,9 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
       {en, {}, &tcp, english},                             {de, {"--screenshot", "@/s.png"}, &tcp, german},
       {en, {"--screenshot", "@/s.png"}, &unknown, english}, {de, {}, &unknown, german},
       {en, {}, &unknownAfterX, english},
-      {en, {"--screenshot", "@/s.png"}, &refused, english}, {de, {}, &refused, german},
-      {en, {}, &unauthenticated, english},                  {de, {"--screenshot", "@/s.png"}, &unauthenticated, german},
+      // A server that turns the question away says why, in its own words, shown escaped.
+      {en, {"--screenshot", "@/s.png"}, &refused, englishRefusal}, {de, {}, &refused, germanRefusal},
+      {en, {}, &unauthenticated, englishRefusal}, {de, {"--screenshot", "@/s.png"}, &unauthenticated, germanRefusal},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;

@@ -1,6 +1,7 @@
 #include "zkLogFileSink.h"
 
 #include "zkLogFile.h"
+#include "zkplatform/utf.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,25 +32,6 @@ bool isDefaultLocation(std::string const& path)
 {
     char const* overridePath = ::getenv(zkLogFile::kFileNameVariable);
     return !isAbsolute(overridePath) && !path.empty();
-}
-
-void appendUTF8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 }  // namespace
 
@@ -140,21 +122,11 @@ std::string zkLogFileSink::resolveFileName(char const* overridePath, char const*
 
 std::string zkLogFileSink::toUTF8(std::wstring const& text)
 {
+    static_assert(sizeof(wchar_t) == sizeof(char32_t), "the engine's wide strings hold one code point an element");
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = char32_t(text[i]);
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size()) {
-            char32_t low = char32_t(text[i + 1]);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-            cp = 0xFFFD;
-        }
-        appendUTF8(out, cp);
-    }
+    auto const* const units = reinterpret_cast<char32_t const*>(text.data());
+    for (std::size_t i = 0; i < text.size();)
+        zkplatform::appendUtf8(zkplatform::decodeUtf16At(units, text.size(), i, i), out);
     return out;
 }

@@ -189,9 +189,13 @@ void Window::setSize(int width, int height) {
 // scale factor the toolkit asks for steps of the factor's device pixels, rounded (two at 1.5 and
 // 1.75), from a base of its own, so a dialog whose size in device pixels is odd lost its last
 // row or column. A dialog's base size is its own size: no step is needed to reach it.
+// Only the platforms of a desktop have a window manager to tell; the others (off screen) have
+// none and answer a size hint with a warning of their own on the error stream.
 void Window::keepDialogWhole() {
   if (!mIsModalDialog) return;
   mFrame->setBaseSize(mFrame->size());
+  const QString platform = QGuiApplication::platformName();
+  if (platform != "xcb" && !platform.startsWith("wayland")) return;
   // The widget hands its base size to a window of the system only as the window is made.
   if (QWindow* handle = mFrame->windowHandle()) handle->setBaseSize(mFrame->size());
 }

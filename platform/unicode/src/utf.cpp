@@ -66,23 +66,54 @@ int encodeUtf8(char32_t c, char* bytes) {
 }
 
 void appendUtf8(char32_t c, std::string& out) {
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
   char bytes[4];
-  out.append(bytes, static_cast<std::size_t>(encodeUtf8(c, bytes)));
+  out.append(bytes, static_cast<std::size_t>(encodeUtf8(wholeCharacter(c), bytes)));
 }
 
-char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at, std::size_t& next) {
+Utf8Fault utf8FaultAt(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
+  const unsigned char lead = byte(0);
+  const std::size_t trailing = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : lead < 0xFC ? 4 : 5;
+  if (trailing >= bytes.size() - at) return {true, at};
+  if (trailing + 1 > 4 || trailing == 0) return {false, at};
+  for (std::size_t k = trailing; k >= 2; --k)
+    if (byte(k) < 0x80 || byte(k) > 0xBF) return {false, at + k};
+  const unsigned char second = byte(1);
+  bool allowed = second <= 0xBF;
+  switch (lead) {
+    case 0xE0: allowed = allowed && second >= 0xA0; break;
+    case 0xED: allowed = allowed && second <= 0x9F; break;
+    case 0xF0: allowed = allowed && second >= 0x90; break;
+    case 0xF4: allowed = allowed && second <= 0x8F; break;
+    default: allowed = allowed && second >= 0x80; break;
+  }
+  return {false, allowed ? at : at + 1};
+}
+
+namespace {
+
+template <typename Unit>
+char32_t decodeUtf16Units(const Unit* units, std::size_t total, std::size_t at, std::size_t& next) {
   next = at + 1;
   char32_t const lead = units[at];
-  if (lead < 0xD800 || lead > 0xDFFF) return lead;
-  if (lead < 0xDC00 && next < total && units[next] >= 0xDC00 && units[next] <= 0xDFFF)
-    return 0x10000 + ((lead - 0xD800) << 10) + (units[next++] - 0xDC00);
-  return 0xFFFD;
+  if (!isSurrogate(lead)) return lead;
+  if (isHighSurrogate(lead) && next < total && isLowSurrogate(units[next])) return joinedSurrogates(lead, units[next++]);
+  return kReplacementCharacter;
+}
+
+}  // namespace
+
+char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at, std::size_t& next) {
+  return decodeUtf16Units(units, total, at, next);
+}
+
+char32_t decodeUtf16At(const char32_t* units, std::size_t total, std::size_t at, std::size_t& next) {
+  return decodeUtf16Units(units, total, at, next);
 }
 
 void appendUtf16(char32_t c, std::u16string& out) {
   if (c > 0x10FFFF) {
-    out.push_back(u'\uFFFD');
+    out.push_back(char16_t(kReplacementCharacter));
   } else if (c >= 0x10000) {
     c -= 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));

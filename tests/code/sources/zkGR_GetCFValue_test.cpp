@@ -59,6 +59,11 @@ TEST_F(CFValues, ValuesOfTheLastDrawing)
     EXPECT_EQ(value({"1", "3", "1", "1"}), formatted(0)) << "another series";
     EXPECT_EQ(value({"1", "1", "1", "2", "f2"}), formatted(1.5, L"|f2|"));
     EXPECT_EQ(value({"1", "1", "1", "2", ""}), formatted(1.5, L"||"));
+    EXPECT_EQ(formatted(1.5, L"||"), "") << "an empty specifier writes nothing";
+    // A specifier that is none gives the value in the default format, not an empty text.
+    for (char const* none : {"zz", "f", "q2"})
+        EXPECT_EQ(value({"1", "1", "1", "2", none}), formatted(1.5)) << none;
+    EXPECT_EQ(value({"1", "2", "-5", "2", "zz"}), formatted(3) + "\n" + formatted(4) + "\n");
     EXPECT_EQ(value({"1", "2", "-5", "1"}), formatted(1) + "\n" + formatted(2) + "\n");
     EXPECT_EQ(value({"1", "2", "-5", "3"}), formatted(5) + "\n" + formatted(6) + "\n");
 }

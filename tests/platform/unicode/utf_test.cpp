@@ -199,5 +199,45 @@ TEST(UtfTest, Utf16CharactersAndLoneSurrogates) {
   }
 }
 
+// The halves of a pair in wide elements join as in UTF-16; a value above U+FFFF is itself.
+TEST(UtfTest, WideElementsJoinTheirPairsAsUtf16Does) {
+  const std::u32string wide = {0xD83D, 0xDE00, 0xDE00, 0x1F600, 0x110000};
+  std::vector<char32_t> read;
+  for (std::size_t at = 0; at < wide.size();) read.push_back(decodeUtf16At(wide.data(), wide.size(), at, at));
+  EXPECT_EQ(read, (std::vector<char32_t>{0x1F600, 0xFFFD, 0x1F600, 0x110000}));
+  for (char32_t c : {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000)}) EXPECT_EQ(wholeCharacter(c), 0xFFFDu);
+  for (char32_t c : {char32_t(0), char32_t(0xD7FF), char32_t(0xE000), char32_t(0x10FFFF)}) EXPECT_EQ(wholeCharacter(c), c);
+}
+
+// Where a refused sequence fails: cut by the end, the last trailing byte that is no continuation,
+// the second byte outside its lead's range, or the lead.
+TEST(UtfTest, TheByteAtWhichASequenceFails) {
+  const struct {
+    std::string_view bytes;
+    std::size_t at;
+    bool cut;
+    std::size_t told;
+  } cases[] = {
+      {"\xC3", 0, true, 0},
+      {"a\xE2\x82", 1, true, 1},
+      {"\xFF\x80\x80\x80\x80\x80", 0, false, 0},  // six announced, none read
+      {"\x80x", 0, false, 0},                        // a continuation byte as lead
+      {"\xC0\x80", 0, false, 0},                    // an overlong lead whose trail is fine
+      {"\xC3x", 0, false, 1},
+      {"\xE0\x80\x80", 0, false, 1},               // overlong
+      {"\xED\xA0\x80", 0, false, 1},               // a surrogate
+      {"\xF4\x90\x80\x80", 0, false, 1},          // above U+10FFFF
+      {"\xF0xx\x80", 0, false, 2},                  // the last bad trailing byte first
+      {"\xF0\x90x\x80", 0, false, 2},
+      {"\xF0\x90\x80x", 0, false, 3},
+      {"\xF5\x80\x80\x80", 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    const Utf8Fault fault = utf8FaultAt(c.bytes, c.at);
+    EXPECT_EQ(fault.cut, c.cut) << escapedControls(c.bytes);
+    EXPECT_EQ(fault.at, c.told) << escapedControls(c.bytes);
+  }
+}
+
 }  // namespace
 }  // namespace zkplatform

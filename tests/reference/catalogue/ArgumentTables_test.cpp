@@ -85,7 +85,7 @@ TEST(ArgumentTables, CountTheirTypesMarksRangesDefaultsAndNotes) {
   EXPECT_EQ(types, expectedTypes);
   EXPECT_EQ(required, 98);
   EXPECT_EQ(bareRanges.size(), 47u);
-  EXPECT_EQ(defaults.size(), 76u);
+  EXPECT_EQ(defaults.size(), 77u);
   EXPECT_EQ(notes.size(), 38u);
   EXPECT_EQ(withNote, 268);
 }
@@ -163,7 +163,7 @@ TEST(ArgumentTables, KeepSpecialDefaultsAndNotesExactly) {
                  const char* defaultValue; const char* note; } cases[] = {
       {"SetDecimalPoint", 0, "char", true, "str", "\".\"", ""},
       {"SetThousandsSep", 0, "char", true, "str", "\"\"", ""},
-      {"ChartDataWrite", 4, "seriesSeparator", false, "str", "\"\\n\"", ""},
+      {"ChartDataWrite", 4, "seriesSeparator", false, "str", "\"\\r\"", ""},
       {"ChartDataWrite", 5, "elementSeparator", false, "str", "\"\\t\"", ""},
       {"ChartDataWrite", 6, "formatSpecifier1..10000", false, "str", "\"|u|\"", "max. 1000 chars/spec."},
       {"ChartDataWrite", 2, "creatorType", false, "str", "\"????\"", "Mac OS X only"},

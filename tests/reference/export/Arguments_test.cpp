@@ -109,7 +109,7 @@ TEST(ExportArguments, CounterAndRowTableAgreeForEveryFunction) {
 // to its function.
 TEST(ExportArguments, EveryRowCarriesTheValuesOfItsArgument) {
   const auto values = readTable("argument_values.tsv");
-  ASSERT_EQ(values.size(), 255u);
+  ASSERT_EQ(values.size(), 256u);
   std::map<std::string, int> types;
   int required = 0;
   for (const auto& function : readTable("argument_names.tsv")) {

@@ -20,7 +20,7 @@ std::u32string_view pointsOf(std::wstring const& text)
 
 namespace zkExcerpt {
 
-std::size_t length() { return zkGRAPH::zkSettingsSource::kExcerptLength; }
+std::size_t length() { return zkplatform::kExcerptLength; }
 
 std::wstring const& ellipsis()
 {

@@ -10,8 +10,8 @@
 // writes them, so that none reaches a terminal.
 namespace zkExcerpt {
 
-// The most characters of each piece shown whole, and the mark for what a longer piece leaves
-// out (zkSettingsSource's).
+// The most characters of each piece shown whole (the platform's excerpt length), and the mark
+// for what a longer piece leaves out (zkSettingsSource's).
 std::size_t length();
 std::wstring const& ellipsis();
 

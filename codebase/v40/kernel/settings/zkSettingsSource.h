@@ -14,11 +14,10 @@ class zkSettingsSource {
 public:
     // A limit of the line excerpt that stands for one whole line.
     static constexpr int32_t kOneLine = -1;
-    // The most characters of each piece of an excerpt that the readers show whole (the script
-    // reader and the XML readers alike), and the marks that stand for what a longer piece
-    // leaves out: a message about a 60 MB text must not repeat it, while a line of ordinary
-    // length stays whole.
-    static constexpr std::size_t kExcerptLength = 100;
+    // The marks that stand for what a piece of an excerpt longer than the platform's excerpt
+    // length (zkplatform/excerpt.h) leaves out, in the script reader and the XML readers alike:
+    // a message about a 60 MB text must not repeat it, while a line of ordinary length stays
+    // whole.
     static constexpr wchar_t kExcerptEllipsis[] = L"...";
 
     zkSettingsSource();

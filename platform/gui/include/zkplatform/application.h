@@ -41,8 +41,14 @@ public:
   // socket at WAYLAND_DISPLAY. The X server's connection is held until the next GuiRuntime has
   // the toolkit's own: a server whose last client leaves resets, and would turn the toolkit away.
   // The question is asked by a child process, which it leaves running while it holds that
-  // connection; nothing of what the server answers is written.
+  // connection; nothing of what the server answers is written (see displayRefusal).
   static bool hasDisplay();
+  // Where hasDisplay found none because the X server at DISPLAY turned the question away with a
+  // reason of its own (one that wants an authorisation the program lacks, or that takes no
+  // clients of this host), that reason as the server wrote it, without its last line end, at
+  // most 1024 bytes; otherwise empty. The server's bytes are outside text: they are escaped
+  // before they are written.
+  static const std::string& displayRefusal();
   // A server that takes the connection and never answers would hold the program for ever.
   static constexpr int kDisplayAnswerSeconds = 5;
 

@@ -11,15 +11,14 @@
 namespace zkplatform {
 
 // A four-character selector or type code, first character in the high byte.
-constexpr uint32_t fourCharCode(char const (&code)[5])
-{
-    return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) |
-           (uint32_t(uint8_t(code[2])) << 8) | uint32_t(uint8_t(code[3]));
+constexpr uint32_t fourCharCode(char const (&code)[5]) {
+  return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) | (uint32_t(uint8_t(code[2])) << 8) |
+         uint32_t(uint8_t(code[3]));
 }
 
-inline constexpr uint32_t kFactSystemVersion = fourCharCode("sysv");   // packed BCD, 0x1060 = 10.6.0
-inline constexpr uint32_t kFactMediaVersion = fourCharCode("qtim");    // media toolkit version
-inline constexpr uint32_t kFactImageCompression = fourCharCode("icmp"); // image compressors present
+inline constexpr uint32_t kFactSystemVersion = fourCharCode("sysv");     // packed BCD, 0x1060 = 10.6.0
+inline constexpr uint32_t kFactMediaVersion = fourCharCode("qtim");      // media toolkit version
+inline constexpr uint32_t kFactImageCompression = fourCharCode("icmp");  // image compressors present
 
 // Statuses of querySystemFact.
 inline constexpr int kFactNoError = 0;
@@ -32,8 +31,8 @@ inline constexpr int32_t kDefaultMediaVersion = 0x07608000;
 inline constexpr int32_t kDefaultImageCompression = 0x0300;
 
 struct SystemFactAnswer {
-    int status = kFactNoError;  // non-zero: the query fails with this status
-    int32_t value = 0;
+  int status = kFactNoError;  // non-zero: the query fails with this status
+  int32_t value = 0;
 };
 
 // Answers a selector: kFactNoError and the value in `response`, or a non-zero status and
@@ -68,12 +67,12 @@ long beepCount();
 // Mouse positions: in the front window's content, in whole pixels (horizontal, vertical),
 // and on the screen, in pixels as floating-point values. The defaults answer (0, 0).
 struct WindowMouse {
-    int16_t h = 0;
-    int16_t v = 0;
+  int16_t h = 0;
+  int16_t v = 0;
 };
 struct ScreenMouse {
-    double x = 0.0;
-    double y = 0.0;
+  double x = 0.0;
+  double y = 0.0;
 };
 using WindowMouseHook = std::function<bool(WindowMouse&)>;  // false: no front window
 using ScreenMouseHook = std::function<ScreenMouse()>;
@@ -86,10 +85,10 @@ ScreenMouse screenMouse();
 // `draw` receives the window's drawing context (a drawing context of the graphics layer,
 // owned by the hook) and returns a status. runModalWindow returns once the window is gone.
 struct ModalWindow {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    std::function<int(void* drawingContext)> draw;
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::function<int(void* drawingContext)> draw;
 };
 using ModalWindowHook = std::function<int(ModalWindow const&)>;
 void setModalWindowHook(ModalWindowHook hook);

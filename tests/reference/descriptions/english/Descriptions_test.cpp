@@ -193,8 +193,9 @@ TEST(Descriptions, EnglishTextsKeepTheirListsExamplesAndCharacters) {
             "The ScatterChart() function serves to draw one-dimensional scatter charts.");
   for (const char* fact : {"\"categoryGap=100\"", "\"categoryGap=400\"", "\"seriesGap=-100\""})
     EXPECT_NE(Descriptions::getDescBarChart().find(fact), std::string::npos) << fact;
-  for (const std::string& text : {Descriptions::getDescChartDataRead(), Descriptions::getDescChartDataWrite()})
-    EXPECT_NE(text.find("\"\\n\" and a tab \"\\t\""), std::string::npos);
+  // The reader parts series by line feeds, the writer ends them in carriage returns.
+  EXPECT_NE(Descriptions::getDescChartDataRead().find("\"\\n\" and a tab \"\\t\""), std::string::npos);
+  EXPECT_NE(Descriptions::getDescChartDataWrite().find("\"\\r\" and a tab \"\\t\""), std::string::npos);
 }
 
 TEST(Descriptions, EnglishStyleAndLabelTextsKeepTheirListsStatementsAndHeadings) {

@@ -43,59 +43,21 @@ namespace {
     throwError(zkErrorConstants::kOutOfMemory, line, function, info);
 }
 
-bool isHighSurrogate(uint32_t c) { return c >= 0xD800u && c <= 0xDBFFu; }
-bool isLowSurrogate(uint32_t c) { return c >= 0xDC00u && c <= 0xDFFFu; }
+using zkplatform::isHighSurrogate;
+using zkplatform::isLowSurrogate;
 
 constexpr uint32_t kMaxCodePoint = 0x10FFFFu;
-constexpr uint32_t kReplacementCharacter = 0xFFFDu;
+constexpr uint32_t kReplacementCharacter = zkplatform::kReplacementCharacter;
 
-// Number of bytes that follow a UTF-8 lead byte.
-unsigned trailingCount(unsigned char b0)
+// Why the sequence at `at` is not UTF-8, with the byte that tells (utf.h).
+[[noreturn]] void throwDecodingError(std::string_view text, std::size_t at, char const* function)
 {
-    if (b0 < 0xC0) return 0;
-    if (b0 < 0xE0) return 1;
-    if (b0 < 0xF0) return 2;
-    if (b0 < 0xF8) return 3;
-    if (b0 < 0xFC) return 4;
-    return 5;
-}
-
-// Checks the second to last byte of a sequence of at most 4 bytes, last one first;
-// returns the first byte that fails, through 'bad', or false when all pass.
-bool findIllegalTrailByte(unsigned char const* seq, unsigned length, unsigned char& bad)
-{
-    for (unsigned k = length - 1; k >= 2; --k) {
-        if (seq[k] < 0x80 || seq[k] > 0xBF) {
-            bad = seq[k];
-            return true;
-        }
-    }
-    if (length < 2)
-        return false;
-    unsigned char const a = seq[1];
-    bool ok = a <= 0xBF;
-    switch (seq[0]) {
-        case 0xE0: ok = ok && a >= 0xA0; break;
-        case 0xED: ok = ok && a <= 0x9F; break;
-        case 0xF0: ok = ok && a >= 0x90; break;
-        case 0xF4: ok = ok && a <= 0x8F; break;
-        default: ok = ok && a >= 0x80; break;
-    }
-    bad = a;
-    return !ok;
-}
-
-// Why the sequence at `seq` (of `left` bytes to the end) is not UTF-8, with the byte that tells.
-[[noreturn]] void throwDecodingError(unsigned char const* seq, std::size_t left, char const* function)
-{
-    unsigned char const b0 = seq[0];
-    unsigned const t = trailingCount(b0);
-    if (t >= left)
-        throwByteError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, function, "*sourceIt", b0);
-    unsigned char bad = 0;
-    if (t + 1 <= 4 && findIllegalTrailByte(seq, t + 1, bad))
-        throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "a", bad);
-    throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
+    zkplatform::Utf8Fault const fault = zkplatform::utf8FaultAt(text, at);
+    unsigned char const told = static_cast<unsigned char>(text[fault.at]);
+    if (fault.cut)
+        throwByteError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, function, "*sourceIt", told);
+    throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, fault.at == at ? "*sourceIt" : "a",
+                   told);
 }
 
 void appendUnits(std::vector<unsigned short>& units, uint32_t c)
@@ -617,7 +579,7 @@ void zkString_v3::decodeUTF8(std::vector<unsigned short>& units, char const* fun
         char32_t value = 0;
         int const length = zkplatform::decodeUtf8At(text, i, value);
         if (length == 0)
-            throwDecodingError(&src[i], n - i, function);
+            throwDecodingError(text, i, function);
         i += std::size_t(length);
         try {
             appendUnits(units, value);

@@ -6,15 +6,8 @@ namespace zkUTF16
     {
         std::wstring wide;
         wide.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            uint32_t const unit = units[i];
-            if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1]))
-                wide += joined(unit, units[++i]);
-            else if (isSurrogate(unit))
-                wide += kReplacement;
-            else
-                wide += static_cast<wchar_t>(unit);
-        }
+        for (std::size_t i = 0; i < count;)
+            wide += static_cast<wchar_t>(zkplatform::decodeUtf16At(units, count, i, i));
         return wide;
     }
 
@@ -22,16 +15,7 @@ namespace zkUTF16
 
     void appendUnits(std::u16string& units, wchar_t character)
     {
-        uint32_t const code = static_cast<uint32_t>(character);
-        if (isSurrogate(code) || code > 0x10FFFF) {
-            units += char16_t(kReplacement);
-        } else if (code > 0xFFFF) {
-            uint32_t const v = code - 0x10000;
-            units += char16_t(0xD800 + (v >> 10));
-            units += char16_t(0xDC00 + (v & 0x3FF));
-        } else {
-            units += char16_t(code);
-        }
+        zkplatform::appendUtf16(zkplatform::wholeCharacter(static_cast<char32_t>(character)), units);
     }
 
     std::u16string fromWide(wchar_t const* text, std::size_t length)

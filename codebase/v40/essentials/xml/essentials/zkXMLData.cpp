@@ -16,6 +16,7 @@
 #include "zkUTF16.h"
 #include "zkXMLElement.h"
 #include "zkplatform/characters.h"
+#include "zkplatform/excerpt.h"
 
 namespace zkGRAPH {
 
@@ -42,9 +43,9 @@ bool isBreak(char16_t c)
     return c == u'\r' || c == u'\n';
 }
 
-// The longest excerpt, in units, before it is shortened with an ellipsis; a cut falls between
-// whole characters.
-constexpr unsigned long kExcerptLength = zkSettingsSource::kExcerptLength;
+// The longest excerpt, in units, before it is shortened with an ellipsis (the platform's
+// length of every excerpt); a cut falls between whole characters.
+constexpr unsigned long kExcerptLength = zkplatform::kExcerptLength;
 
 } // namespace
 
