@@ -210,6 +210,17 @@ TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutli
     expectDrawnIntoPngAndPdf();
 }
 
+// A damaged picture in whose page tree the checks' PDF library finds no page, where the renderer
+// recovers one that draws an inline image of 30,000 x 30,000 deflated twice (found by the PDF
+// picture harness, which drew it outside the worker's limits for 108 s and 7.5 GB): the worker
+// draws it within its limits, where the image's memory is not to be had, blank, as pdftoppm
+// draws it.
+TEST_F(HostilePdfPicture, ARecoveredPageOfAHugeInlineImageIsDrawnBlankWithinTheWorkersLimits)
+{
+    put("p.pdf", fixture("inline-image-30000-page-recovered.pdf"));
+    expectDrawnIntoPngAndPdf();
+}
+
 // A TrueType program whose character map has a segment that finds its glyph numbers past the
 // map's end (found by the PDF picture harness): the PDF writer, looking up a glyph's character
 // there, gave up on the map without releasing its copy of it, for every glyph. Such a font is
