@@ -122,7 +122,7 @@ bool readCidToGid(QPDF& pdf, QPDFObjectHandle map, std::vector<std::uint8_t>& ou
 // A CMap stream, decoded no further than a real one takes.
 bool readOwnCMap(QPDF& pdf, QPDFObjectHandle stream, CodeMap& map) {
   if (stream.getDict().hasKey("/UseCMap")) return false;
-  CappedSink decoded(std::uint64_t{4} << 20, true);
+  CappedSink decoded(kMostCMapBytes, true);
   std::size_t const warnings = pdf.numWarnings();
   bool filtered = false;
   bool const read = pipeBounded(stream, decoded, qpdf_dl_specialized, &filtered);

@@ -1,6 +1,9 @@
 #include <zkplatform/sfnt_check.h>
 
+#include <zkplatform/pdf_bounds.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -133,8 +136,8 @@ bool cmapSound(Span const& cmap) {
 }
 
 // The parts of a composite glyph: flags and glyph index, then the arguments and the
-// transform that the flags announce, all inside the glyph.
-bool compositeSound(Span const& glyph, std::uint32_t glyphCount) {
+// transform that the flags announce, all inside the glyph; the glyphs it names in `components`.
+bool compositeSound(Span const& glyph, std::uint32_t glyphCount, std::vector<std::uint32_t>& components) {
   std::uint64_t at = 10;
   for (;;) {
     std::uint32_t flags = 0, index = 0;
@@ -144,36 +147,96 @@ bool compositeSound(Span const& glyph, std::uint32_t glyphCount) {
     else if (flags & 0x0040) length += 4;
     else if (flags & 0x0080) length += 8;
     if (!glyph.has(at, length)) return false;
+    components.push_back(index);
     at += length;
     if (!(flags & 0x0020)) return true;
   }
 }
+
+// What loading a glyph takes the renderer: FreeType loads every component of a composite anew
+// each time it is named, keeping each one loaded, however often the same glyph is named.
+struct Expanded {
+  std::uint64_t points = 0;      // of its outline, its components' counted as often as named
+  std::uint64_t components = 0;  // loaded, at every depth
+  int depth = 0;                 // of components within components; 0 for a simple glyph
+};
+
+class GlyphExpansion {
+public:
+  GlyphExpansion(Tables const& t, std::uint32_t glyphCount, std::uint64_t entry)
+      : mTables(t), mCount(glyphCount), mEntry(entry), mState(glyphCount, State::Unread), mExpanded(glyphCount) {}
+
+  // False where a glyph lies outside the glyph table, a composite's parts outside its glyph, or
+  // it expands past the bounds (a glyph naming itself through its components expands without
+  // end).
+  bool sound() {
+    for (std::uint32_t i = 0; i < mCount; ++i)
+      if (!expand(i, 0)) return false;
+    return true;
+  }
+
+private:
+  enum class State : std::uint8_t { Unread, Reading, Read };
+
+  std::uint64_t location(std::uint32_t i) const {
+    std::uint32_t value = 0;
+    if (mEntry == 2) {
+      mTables.loca.u16(std::uint64_t(i) * mEntry, value);
+      return std::uint64_t(value) * 2;
+    }
+    mTables.loca.u32(std::uint64_t(i) * mEntry, value);
+    return std::uint64_t(value);
+  }
+
+  // Depth first, no deeper than the nesting allowed, so that the stack holds at most that.
+  bool expand(std::uint32_t i, int depth) {
+    if (mState[i] == State::Read) return true;
+    if (mState[i] == State::Reading || depth > kMostGlyphNesting) return false;
+    mState[i] = State::Reading;
+    std::uint64_t const begin = location(i), end = location(i + 1);
+    Expanded e;
+    if (end > begin + 1) {  // else empty, or refused by the writer itself
+      if (!mTables.glyf.has(begin, end - begin)) return false;
+      Span const glyph = mTables.glyf.part(begin, end - begin);
+      std::uint32_t contours = 0;
+      glyph.u16(0, contours);
+      if ((contours & 0x8000) == 0) {
+        // A simple glyph's points: its last contour's last point, and one.
+        std::uint32_t last = 0;
+        if (contours > 0 && glyph.u16(10 + 2 * (std::uint64_t(contours) - 1), last)) e.points = std::uint64_t(last) + 1;
+        if (e.points > kMostGlyphPoints) return false;
+      } else {
+        std::vector<std::uint32_t> components;
+        if (!compositeSound(glyph, mCount, components)) return false;
+        for (std::uint32_t c : components) {
+          if (!expand(c, depth + 1)) return false;
+          Expanded const& part = mExpanded[c];
+          e.points += part.points;
+          e.components += 1 + part.components;
+          e.depth = std::max(e.depth, part.depth + 1);
+          if (e.points > kMostGlyphPoints || e.components > kMostGlyphComponents) return false;
+        }
+      }
+    }
+    if (e.depth > kMostGlyphNesting) return false;
+    mExpanded[i] = e;
+    mState[i] = State::Read;
+    return true;
+  }
+
+  Tables const& mTables;
+  std::uint32_t mCount;
+  std::uint64_t mEntry;
+  std::vector<State> mState;
+  std::vector<Expanded> mExpanded;
+};
 
 bool glyphsSound(Tables const& t) {
   std::uint32_t format = 0, glyphCount = 0;
   if (!t.head.has(0, 54) || !t.head.u16(50, format) || !t.maxp.u16(4, glyphCount)) return false;
   std::uint64_t const entry = format == 0 ? 2 : 4;
   if (!t.loca.has(0, (std::uint64_t(glyphCount) + 1) * entry)) return false;
-  auto location = [&](std::uint32_t i) {
-    std::uint32_t value = 0;
-    if (entry == 2) {
-      t.loca.u16(i * entry, value);
-      return std::uint64_t(value) * 2;
-    }
-    t.loca.u32(i * entry, value);
-    return std::uint64_t(value);
-  };
-  for (std::uint32_t i = 0; i < glyphCount; ++i) {
-    std::uint64_t const begin = location(i);
-    std::uint64_t const end = location(i + 1);
-    if (end <= begin + 1) continue;  // empty, or refused by the writer itself
-    if (!t.glyf.has(begin, end - begin)) return false;
-    Span const glyph = t.glyf.part(begin, end - begin);
-    std::uint32_t contours = 0;
-    glyph.u16(0, contours);
-    if ((contours & 0x8000) != 0 && !compositeSound(glyph, glyphCount)) return false;
-  }
-  return true;
+  return GlyphExpansion(t, glyphCount, entry).sound();
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ constexpr std::uint64_t kMaxDrawnMeshBytes = std::uint64_t{1} << 20;
 // of it; no real page nests patterns more than a few deep.
 constexpr int kMaxPatternNesting = 64;
 
+// What one glyph of a TrueType program may expand to (see sfntTablesSound): FreeType loads each
+// component of a composite glyph anew wherever it is named and keeps it loaded, so that glyphs
+// of eight components each, nested eight deep over an empty one (a program of a kilobyte),
+// took the host 3 s and 930 MB for one character, and one level more 7 GB. A real composite
+// names a few glyphs (an accented letter two or three, a glyph built of radicals a few dozen),
+// nested two or three deep, and the largest real outline holds some thousands of points; each
+// character shown then costs about what one real glyph does.
+constexpr int kMostGlyphNesting = 16;
+constexpr std::uint64_t kMostGlyphComponents = 256;
+constexpr std::uint64_t kMostGlyphPoints = 32767;
+
 // The most a CFF or Type 1 program written anew from its outlines may take: its subroutines
 // flattened, a program of that size is no picture's font, and it gives way to the system's.
 constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
@@ -91,8 +102,21 @@ constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
 // does, and so do those after it.
 constexpr double kMaxRewriteSeconds = 2;
 
-// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once.
+// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once. The
+// same for a drawn page's maps of codes to text, each with its highest code (see toUnicodeCost),
+// which the renderer reads whole for each font at every drawing of the resources that hold it: a
+// map of 100,000 ranges of all two-byte codes (7.5 KB) took the host 39 s.
 constexpr std::uint64_t kMostMappedCodes = std::uint64_t{1} << 22;
+
+// The codes of a drawn page's maps of codes to text that count as one painting operation
+// against kMaxDrawnOperations: the renderer reads a code in some nanoseconds, a thousandth of
+// what the host takes to record a fill, so that the maps a page reads come to some 270 million
+// codes at most; a font of cairo's maps a few thousand.
+constexpr std::uint64_t kMappedCodesAnOperation = 1024;
+
+// The most of a CMap's or a map of codes to text's stream that is decoded to be read: one of all
+// two-byte codes, each a line of its own, takes some 1.5 MB.
+constexpr std::uint64_t kMostCMapBytes = std::uint64_t{4} << 20;
 
 // The most of an image's data that are undone from the filters before its decoder's to find its
 // size: a JPEG's frame header follows its tables and whatever application data it carries.
