@@ -478,9 +478,10 @@ TEST_F(HostilePdfAnswerShape, WordsCairoNeverWritesAreRefused)
 // A TrueType glyph is loaded by the renderer with every component of its composites loaded anew
 // wherever it is named: glyphs of eight components each nested eight deep over an empty one (a
 // program of a kilobyte, sound to the font check as it was) took the host 3 s and 930 MB for
-// one character, one level more 7 GB. A glyph is held to what it expands to: its nesting, the
-// components loaded and the points of its outline, and a glyph that names itself is refused; at
-// each bound the page is drawn.
+// one character, one level more 7 GB; and it is drawn whole at the size its outline spans: one
+// component nested fifteen deep, each scaled twice, 2 GB. A glyph is held to what it expands
+// to: its nesting, the components loaded, the points of its outline and how far from its origin
+// they lie, and a glyph that names itself is refused; at each bound the page is drawn.
 TEST_F(HostilePdfAnswerShape, GlyphsAreHeldToWhatTheirCompositesExpandTo)
 {
     auto const page = [](std::string const& program) { return pageWithFontProgram(flateStream(deflated(program))); };
@@ -494,6 +495,13 @@ TEST_F(HostilePdfAnswerShape, GlyphsAreHeldToWhatTheirCompositesExpandTo)
     expectRefused(page(nestedCompositesProgram(1, 2, points / 2 + 1)), "two components of a point past the bound");
     expectRefused(page(nestedCompositesProgram(0, 0, points + 1)), "a simple glyph of a point past the bound");
     expectRefused(page(nestedCompositesProgram(2, 1, 4, true)), "a glyph that names itself");
+    int const ems = int(zkplatform::kMostGlyphEms) * 1000;
+    std::uint32_t const twice = 0x7fff;  // 1.99994
+    expectRefused(page(nestedCompositesProgram(15, 1, 4, false, twice)), "one component nested 15 deep, each scaled twice");
+    expectRefused(page(nestedCompositesProgram(5, 1, 4, false, twice)), "a square of 500 units scaled twice five times");
+    expectRefused(page(nestedCompositesProgram(0, 0, 4, false, 0, ems + 1)), "a simple glyph a unit past the bound");
+    expectDrawn(page(nestedCompositesProgram(4, 1, 4, false, twice)), "scaled twice four times, within the bound");
+    expectDrawn(page(nestedCompositesProgram(0, 0, 4, false, 0, ems)), "a simple glyph as far as the bound allows");
     expectRefused(page(nestedCompositesProgram(1, 1, 4, true)), "a glyph that names itself at once");
     expectDrawn(page(nestedCompositesProgram(nesting, 1)), "one component each, nested as deep as the bound allows");
     expectDrawn(page(nestedCompositesProgram(1, components, 0)), "as many components as the bound allows");

@@ -317,19 +317,22 @@ inline std::string nestedType3(std::string const& program)
 inline std::string big16Bytes(std::uint32_t v) { return {char(v >> 8 & 0xff), char(v & 0xff)}; }
 inline std::string big32Bytes(std::uint32_t v) { return big16Bytes(v >> 16) + big16Bytes(v & 0xffff); }
 
-// A TrueType program of `depth` + 2 glyphs: .notdef, a simple glyph of `leafPoints` points (a
-// square of the first four; none: an empty glyph), and glyphs each of `components` copies of the
-// glyph before it, the last of them (what the character map gives "U") expanding to leafPoints
-// x components^depth points, or (`namesItself`) naming itself once more. Its tables lie inside it
-// and name glyphs that exist; its maxp allows components nested as deep as they come.
-inline std::string nestedCompositesProgram(int depth, int components, int leafPoints = 4, bool namesItself = false)
+// A TrueType program of 1000 units an em of `depth` + 2 glyphs: .notdef, a simple glyph of
+// `leafPoints` points (a square of `side` units of the first four; none: an empty glyph), and
+// glyphs each of `components` copies of the glyph before it (each scaled by `scale`, a 2.14
+// number, where given), the last of them (what the character map gives "U") expanding to
+// leafPoints x components^depth points, or (`namesItself`) naming itself once more. Its tables
+// lie inside it and name glyphs that exist; its maxp allows components nested as deep as they
+// come.
+inline std::string nestedCompositesProgram(int depth, int components, int leafPoints = 4, bool namesItself = false,
+                                           std::uint32_t scale = 0, int side = 500)
 {
     std::uint32_t const glyphs = std::uint32_t(depth) + 2;
     std::string glyf, loca = big32Bytes(0) + big32Bytes(0);  // .notdef empty
     if (leafPoints > 0) {
         std::string xs, ys;
         for (int i = 0; i < leafPoints; ++i) {
-            int const dx[4] = {0, 500, 0, -500}, dy[4] = {0, 0, 500, 0};
+            int const dx[4] = {0, side, 0, -side}, dy[4] = {0, 0, side, 0};
             xs += big16Bytes(std::uint32_t(i < 4 ? dx[i] : 0) & 0xffff);
             ys += big16Bytes(std::uint32_t(i < 4 ? dy[i] : 0) & 0xffff);
         }
@@ -343,7 +346,8 @@ inline std::string nestedCompositesProgram(int depth, int components, int leafPo
         for (int c = 0; c < components + (again ? 1 : 0); ++c) {
             bool const last = c + 1 == components + (again ? 1 : 0);
             std::uint32_t const named = c == components ? std::uint32_t(level) + 2 : std::uint32_t(level) + 1;
-            glyf += big16Bytes(0x0002 | (last ? 0 : 0x0020)) + big16Bytes(named) + '\0' + '\0';
+            glyf += big16Bytes(0x0002 | (scale != 0 ? 0x0008 : 0) | (last ? 0 : 0x0020)) + big16Bytes(named) + '\0' + '\0' +
+                    (scale != 0 ? big16Bytes(scale) : std::string());
         }
         loca += big32Bytes(std::uint32_t(glyf.size()));
     }

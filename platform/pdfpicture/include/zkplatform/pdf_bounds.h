@@ -82,7 +82,12 @@ constexpr int kMaxPatternNesting = 64;
 // names a few glyphs (an accented letter two or three, a glyph built of radicals a few dozen),
 // nested two or three deep, and the largest real outline holds some thousands of points; each
 // character shown then costs about what one real glyph does.
+// Its outline lies within kMostGlyphEms of its origin, each way: the renderer and the drawing
+// library draw a glyph whole at the size its outline spans, and a glyph of one component nested
+// fifteen deep, each scaled twice, spanning 16,000 ems, took the host 2 GB; the glyphs of real
+// faces lie within two or three ems.
 constexpr int kMostGlyphNesting = 16;
+constexpr double kMostGlyphEms = 8;
 constexpr std::uint64_t kMostGlyphComponents = 256;
 constexpr std::uint64_t kMostGlyphPoints = 32767;
 

@@ -16,7 +16,8 @@ namespace zkplatform {
 // records and their strings inside the name table, the cmap subtables inside the cmap table,
 // the glyph locations inside loca, and each composite glyph's parts inside its glyph, naming
 // glyphs that exist, none of them itself through its components, each glyph expanding within
-// kMostGlyphNesting, kMostGlyphComponents and kMostGlyphPoints (pdf_bounds.h). A collection is
+// kMostGlyphNesting, kMostGlyphComponents and kMostGlyphPoints, its outline within kMostGlyphEms
+// (pdf_bounds.h). A collection is
 // checked by its first font, the one a reader takes.
 bool sfntTablesSound(std::uint8_t const* data, std::size_t size);
 
