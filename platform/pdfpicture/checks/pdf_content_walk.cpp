@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <zkplatform/capped_sink.h>
+#include <zkplatform/pdf_dictionaries.h>
 #include <zkplatform/pdf_bounds.h>
 #include "pdf_image_data.h"
 #include "pdf_pattern_nesting.h"
@@ -21,11 +22,6 @@ namespace {
 using pdfsyntax::hexValue;
 using pdfsyntax::isDelimiter;
 using pdfsyntax::isWhite;
-
-bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
-  QPDFObjectHandle value = dictionary.getKey(key);
-  return value.isName() && value.getName() == name;
-}
 
 // Whether the operator paints (see ContentVisitor::paints): each is a drawing operation the
 // drawing library records, however little it draws.
@@ -698,8 +694,8 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
       if (!object.second.isStream()) continue;
-      if (hasName(object.second.getDict(), "/Subtype", "/Form")) follow(Resource::XObject, object.first, object.second);
-      if (hasName(object.second.getDict(), "/Subtype", "/Image")) {
+      if (isName(object.second.getDict().getKey("/Subtype"), "/Form")) follow(Resource::XObject, object.first, object.second);
+      if (isName(object.second.getDict().getKey("/Subtype"), "/Image")) {
         for (ContentVisitor* v : mVisitors) v->follows(Resource::XObject, object.first, object.second);
         image(object.second);
       }
@@ -748,7 +744,7 @@ void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObje
 }
 
 void ContentWalk::font(QPDFObjectHandle font) {
-  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3")) return;
+  if (!font.isDictionary() || font.isStream() || !isName(font.getKey("/Subtype"), "/Type3")) return;
   int const node = mNesting->node(font);
   mNesting->link(mExpanding, node);
   if (!firstTime(font)) return;
