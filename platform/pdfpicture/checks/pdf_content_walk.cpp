@@ -31,17 +31,6 @@ bool paintsOperator(std::string_view op) {
   return std::find(std::begin(kPainting), std::end(kPainting), op) != std::end(kPainting);
 }
 
-// The longest name kept: no resource is named so long, and a longer name stands for any.
-constexpr std::size_t kLongestName = 4096;
-
-// The longest operator the renderer reads: it ends one there and drops the byte after it, the
-// bytes after that a word of their own.
-constexpr std::size_t kLongestOperator = 127;
-
-// The most operands the renderer keeps for one operator: it drops those past them, so that an
-// operator takes the last it kept, not the last written. The writer never writes so many.
-constexpr int kMostOperandsKept = 33;
-
 // A number as the drawing library's PDF writer writes one: [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+).
 bool wellFormedNumber(std::string_view word) {
   std::size_t at = word.empty() || (word[0] != '+' && word[0] != '-') ? 0 : 1;
@@ -65,18 +54,6 @@ bool badEscape(std::string_view name) {
       return true;
   return false;
 }
-
-// The most pixels of an inline image whose data are passed by the length its dictionary gives:
-// the data of a larger one could not lie within a page's content, and are read for their end as
-// those of a filtered image are.
-constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
-
-// The most of an inline JPEG's data looked through for its size.
-constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
-
-// The most of an inline image's dictionary kept to be told from the one cairo writes, which is
-// far shorter.
-constexpr std::size_t kMostInlineWordsKept = 96;
 
 }  // namespace
 

@@ -13,17 +13,6 @@
 namespace zkplatform {
 namespace {
 
-// The names kept, over all the page's streams: past them a drawing counts as the costliest of
-// its kind, so that millions of names of a page's content take no more memory than these.
-constexpr std::size_t kMostNamesKept = std::size_t{1} << 16;
-
-// The most streams and images looked at in the reckoning of a page's drawings: a page of a
-// name given to thousands of streams, each drawing that name, is not reckoned further.
-constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
-
-// Counts stop here, far past every bound, before a chain of forms makes them overflow.
-constexpr double kMostCounted = 1e18;
-
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 // A patch of a mesh as cairo writes it: a flag, 16 points of 32-bit coordinates, four colours of

@@ -142,4 +142,48 @@ constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
 // the host for minutes).
 constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
 
+// The content walk's scanner (see ContentWalk), reading content as the renderer reads it.
+// The longest name kept: no resource is named so long, and a longer name stands for any.
+constexpr std::size_t kLongestName = 4096;
+
+// The longest operator the renderer reads: it ends one there and drops the byte after it, the
+// bytes after that a word of their own.
+constexpr std::size_t kLongestOperator = 127;
+
+// The most operands the renderer keeps for one operator: it drops those past them, so that an
+// operator takes the last it kept, not the last written. The writer never writes so many.
+constexpr int kMostOperandsKept = 33;
+
+// The most pixels of an inline image whose data are passed by the length its dictionary gives:
+// the data of a larger one could not lie within a page's content, and are read for their end as
+// those of a filtered image are.
+constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
+
+// The most of an inline JPEG's data looked through for its size.
+constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
+
+// The most of an inline image's dictionary kept to be told from the one cairo writes, which is
+// far shorter.
+constexpr std::size_t kMostInlineWordsKept = 96;
+
+// The reckoning of a page's drawings (see DrawnImages).
+// The names kept, over all the page's streams: past them a drawing counts as the costliest of
+// its kind, so that millions of names of a page's content take no more memory than these.
+constexpr std::size_t kMostNamesKept = std::size_t{1} << 16;
+
+// The most streams and images looked at in the reckoning of a page's drawings: a page of a
+// name given to thousands of streams, each drawing that name, is not reckoned further.
+constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
+
+// Counts stop here, far past every bound, before a chain of forms makes them overflow.
+constexpr double kMostCounted = 1e18;
+
+// The Type 3 glyphs' check (see Type3Glyphs): past this many names a stream is taken to draw
+// whatever its resources hold.
+constexpr std::size_t kMostNamesFollowed = 4096;
+
+// The most glyphs a CFF program holds (see cffFromOutlines): its CharStrings INDEX counts them
+// in 16 bits.
+constexpr std::size_t kMostGlyphs = 0xffff;
+
 }  // namespace zkplatform
