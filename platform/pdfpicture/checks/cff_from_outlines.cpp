@@ -33,8 +33,6 @@ constexpr std::uint8_t kRLineTo = 5, kRRCurveTo = 8, kEndChar = 14, kRMoveTo = 2
 constexpr std::uint8_t kFontBBox = 5, kCharset = 15, kEncoding = 16, kCharStrings = 17, kPrivate = 18;
 constexpr std::uint8_t kDefaultWidthX = 20, kNominalWidthX = 21, kEscape = 12;
 constexpr std::uint8_t kFontMatrix = 7, kRos = 30, kCidCount = 34, kFdArray = 36, kFdSelect = 37;
-// The most glyphs a program holds: its CharStrings INDEX counts them in 16 bits.
-constexpr std::size_t kMostGlyphs = 0xffff;
 // The largest string number: the charset names the glyphs by them in 16 bits, and the readers
 // take the last, 0xffff, for no string.
 constexpr std::size_t kLargestSid = 0xfffe;

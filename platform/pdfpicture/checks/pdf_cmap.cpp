@@ -130,4 +130,40 @@ bool readCMap(std::vector<std::uint8_t> const& text, CodeMap& map) {
   return anyCodespace && !map.cid.empty() && (map.bytes == 1 || leading.all());
 }
 
+std::uint64_t toUnicodeCost(std::vector<std::uint8_t> const& text) {
+  constexpr std::uint64_t kNotFollowed = UINT64_MAX;
+  Tokens tokens(text);
+  std::uint64_t mapped = 0, highest = 0;
+  bool any = false;
+  // A code of one or two bytes, the map's highest kept.
+  auto const code = [&](Token const& t, std::uint64_t& value) {
+    if (t.kind != Token::Hex || t.bytes.empty() || t.bytes.size() > 2) return false;
+    value = codeOf(t.bytes);
+    highest = std::max(highest, value);
+    any = true;
+    return true;
+  };
+  for (Token t = tokens.next(); t.kind != Token::End; t = tokens.next()) {
+    if (t.kind != Token::Word) continue;
+    if (t.bytes == "usecmap") return kNotFollowed;
+    bool const range = t.bytes == "beginbfrange";
+    if (!range && t.bytes != "beginbfchar") continue;
+    std::string const end = range ? "endbfrange" : "endbfchar";
+    for (Token low = tokens.next(); !(low.kind == Token::Word && low.bytes == end); low = tokens.next()) {
+      std::uint64_t first = 0, last = 0;
+      if (!code(low, first)) return kNotFollowed;
+      if (range && !code(tokens.next(), last)) return kNotFollowed;
+      Token const text = tokens.next();
+      if (range && text.kind == Token::Other && text.bytes == "[") {
+        for (Token item = tokens.next(); !(item.kind == Token::Other && item.bytes == "]"); item = tokens.next())
+          if (item.kind != Token::Hex) return kNotFollowed;
+      } else if (text.kind != Token::Hex) {
+        return kNotFollowed;
+      }
+      mapped += range ? (last >= first ? last - first + 1 : 0) : 1;
+    }
+  }
+  return mapped + (any ? highest + 1 : 0);
+}
+
 }  // namespace zkplatform

@@ -17,4 +17,11 @@ struct CodeMap {
 // CMap it uses, ranges past what real CMaps hold, or text that is no CMap.
 bool readCMap(std::vector<std::uint8_t> const& text, CodeMap& map);
 
+// What the renderer takes to read a map of codes to Unicode text (a font's ToUnicode): the codes
+// its bfchar and bfrange sections map, every code of a range, and its highest code and one, the
+// length of the table the renderer keeps of it. UINT64_MAX where it holds what is not followed
+// here, which the drawing library's PDF writer never writes: usecmap, a code of more than two
+// bytes, a section holding other words than codes and their text.
+std::uint64_t toUnicodeCost(std::vector<std::uint8_t> const& text);
+
 }  // namespace zkplatform

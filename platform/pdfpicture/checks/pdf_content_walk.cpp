@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <zkplatform/capped_sink.h>
+#include <zkplatform/pdf_dictionaries.h>
 #include <zkplatform/pdf_bounds.h>
 #include "pdf_image_data.h"
 #include "pdf_pattern_nesting.h"
@@ -22,11 +23,6 @@ using pdfsyntax::hexValue;
 using pdfsyntax::isDelimiter;
 using pdfsyntax::isWhite;
 
-bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
-  QPDFObjectHandle value = dictionary.getKey(key);
-  return value.isName() && value.getName() == name;
-}
-
 // Whether the operator paints (see ContentVisitor::paints): each is a drawing operation the
 // drawing library records, however little it draws.
 bool paintsOperator(std::string_view op) {
@@ -34,17 +30,6 @@ bool paintsOperator(std::string_view op) {
                                                   "sh", "Do", "Tj", "TJ", "'", "\""};
   return std::find(std::begin(kPainting), std::end(kPainting), op) != std::end(kPainting);
 }
-
-// The longest name kept: no resource is named so long, and a longer name stands for any.
-constexpr std::size_t kLongestName = 4096;
-
-// The longest operator the renderer reads: it ends one there and drops the byte after it, the
-// bytes after that a word of their own.
-constexpr std::size_t kLongestOperator = 127;
-
-// The most operands the renderer keeps for one operator: it drops those past them, so that an
-// operator takes the last it kept, not the last written. The writer never writes so many.
-constexpr int kMostOperandsKept = 33;
 
 // A number as the drawing library's PDF writer writes one: [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+).
 bool wellFormedNumber(std::string_view word) {
@@ -69,18 +54,6 @@ bool badEscape(std::string_view name) {
       return true;
   return false;
 }
-
-// The most pixels of an inline image whose data are passed by the length its dictionary gives:
-// the data of a larger one could not lie within a page's content, and are read for their end as
-// those of a filtered image are.
-constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
-
-// The most of an inline JPEG's data looked through for its size.
-constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
-
-// The most of an inline image's dictionary kept to be told from the one cairo writes, which is
-// far shorter.
-constexpr std::size_t kMostInlineWordsKept = 96;
 
 }  // namespace
 
@@ -698,8 +671,8 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
       if (!object.second.isStream()) continue;
-      if (hasName(object.second.getDict(), "/Subtype", "/Form")) follow(Resource::XObject, object.first, object.second);
-      if (hasName(object.second.getDict(), "/Subtype", "/Image")) {
+      if (isName(object.second.getDict().getKey("/Subtype"), "/Form")) follow(Resource::XObject, object.first, object.second);
+      if (isName(object.second.getDict().getKey("/Subtype"), "/Image")) {
         for (ContentVisitor* v : mVisitors) v->follows(Resource::XObject, object.first, object.second);
         image(object.second);
       }
@@ -748,7 +721,7 @@ void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObje
 }
 
 void ContentWalk::font(QPDFObjectHandle font) {
-  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3")) return;
+  if (!font.isDictionary() || font.isStream() || !isName(font.getKey("/Subtype"), "/Type3")) return;
   int const node = mNesting->node(font);
   mNesting->link(mExpanding, node);
   if (!firstTime(font)) return;

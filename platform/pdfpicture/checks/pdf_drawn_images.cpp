@@ -1,25 +1,17 @@
 #include "pdf_drawn_images.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include <zkplatform/capped_sink.h>
 
+#include "pdf_cmap.h"
+
 namespace zkplatform {
 namespace {
-
-// The names kept, over all the page's streams: past them a drawing counts as the costliest of
-// its kind, so that millions of names of a page's content take no more memory than these.
-constexpr std::size_t kMostNamesKept = std::size_t{1} << 16;
-
-// The most streams and images looked at in the reckoning of a page's drawings: a page of a
-// name given to thousands of streams, each drawing that name, is not reckoned further.
-constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
-
-// Counts stop here, far past every bound, before a chain of forms makes them overflow.
-constexpr double kMostCounted = 1e18;
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
@@ -29,9 +21,26 @@ constexpr double kMeshPatchBytes = 153;
 
 std::size_t kindOf(Resource kind) { return static_cast<std::size_t>(kind); }
 
+// The area of a box [x1 y1 x2 y2] of numbers, infinite for any other.
+double boxArea(QPDFObjectHandle box) {
+  if (!box.isArray() || box.getArrayNItems() != 4) return kEndless;
+  double v[4];
+  for (int i = 0; i < 4; ++i) {
+    QPDFObjectHandle n = box.getArrayItem(i);
+    if (!n.isNumber()) return kEndless;
+    v[i] = n.getNumericValue();
+  }
+  double const area = std::fabs(v[2] - v[0]) * std::fabs(v[3] - v[1]);
+  return std::isfinite(area) ? area : kEndless;
+}
+
 }  // namespace
 
 DrawnImages::DrawnImages(QPDFObjectHandle page) {
+  // The renderer's masks span what the page's box lets the drawing reach.
+  mPagePixels = std::max(boxArea(page.getKey("/MediaBox")), page.hasKey("/CropBox") ? boxArea(page.getKey("/CropBox")) : 0.0);
+  mPagePixels = std::max(mPagePixels, double(kLeastPixelsADrawing));
+  mPageFontsOperations = fontsOperations(page.getKey("/Resources"));
   auto const add = [&](QPDFObjectHandle part) {
     if (part.isStream() && part.isIndirect()) mPageParts[part.getObjGen()] += 1;
   };
@@ -45,6 +54,33 @@ DrawnImages::DrawnImages(QPDFObjectHandle page) {
 void DrawnImages::content(QPDFObjectHandle stream) {
   mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
   mBytesToShow = 0;
+  if (mCurrent != nullptr)
+    mCurrent->operations = std::min(mCurrent->operations + fontsOperations(stream.getDict().getKey("/Resources")), kMostCounted);
+}
+
+double DrawnImages::fontsOperations(QPDFObjectHandle resources) {
+  QPDFObjectHandle fonts = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+  if (!fonts.isDictionary()) return 0;
+  // A dictionary of fonts that many streams' resources share is looked through once.
+  if (fonts.isIndirect()) {
+    auto const known = mFontsOperations.find(fonts.getObjGen());
+    if (known != mFontsOperations.end()) return known->second;
+  }
+  double operations = 0;
+  for (auto [name, font] : fonts.ditems()) {
+    QPDFObjectHandle map = font.isDictionary() ? font.getKey("/ToUnicode") : QPDFObjectHandle::newNull();
+    if (!map.isStream()) continue;
+    auto known = mMapOperations.find(map.getObjGen());
+    if (known == mMapOperations.end()) {
+      CappedSink text(kMostCMapBytes, true);
+      std::uint64_t const cost = pipeBounded(map, text, qpdf_dl_generalized) ? toUnicodeCost(text.bytes()) : UINT64_MAX;
+      double const counted = cost > kMostMappedCodes ? kEndless : std::ceil(double(cost) / double(kMappedCodesAnOperation));
+      known = mMapOperations.emplace(map.getObjGen(), counted).first;
+    }
+    operations = std::min(operations + known->second, kMostCounted);
+  }
+  if (fonts.isIndirect()) mFontsOperations[fonts.getObjGen()] = operations;
+  return operations;
 }
 
 void DrawnImages::glyph(QPDFObjectHandle procedure) {
@@ -100,6 +136,8 @@ void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHand
     }
     return;
   }
+  // A form that a graphics state (its own, or a shading pattern's) names is a soft mask's group.
+  if (kind != Resource::XObject && stream.getDict().getKey("/Subtype").isNameAndEquals("/Form")) mMaskGroups.insert(stream.getObjGen());
   if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
   double pixels = 0;
   // However small, each drawing costs the renderer and the drawing library an image of their own.
@@ -158,7 +196,10 @@ struct DrawnImages::Reckoning {
     double sum = 0;
     auto const targets = of.mByName.find(key);
     if (targets != of.mByName.end())
-      for (QPDFObjGen const& target : targets->second) sum += value(target);
+      for (QPDFObjGen const& target : targets->second) {
+        sum += value(target);
+        if (!operations && key.first != Resource::XObject && of.mMaskGroups.count(target) > 0) sum += of.mPagePixels;
+      }
     return perName[key] = std::min(sum, kMostCounted);
   }
 
@@ -223,12 +264,12 @@ double DrawnImages::total(bool operations) const {
   for (auto const& entry : mStreams)
     if (named.count(entry.first) == 0) roots.emplace(entry.first, 1.0);
   Reckoning reckoning{*this, operations, {}, {}, {}, {}, {}, 0, 0, false};
+  double pixels = operations ? mPageFontsOperations : 0;
   for (QPDFObjGen const& glyph : mGlyphs) {
     if (!reckoning.reckon(glyph)) return kEndless;
     reckoning.costliestGlyph = std::max(reckoning.costliestGlyph, reckoning.value(glyph));
   }
   reckoning.costliestGlyphKnown = true;
-  double pixels = 0;
   for (auto const& [root, times] : roots) {
     if (!reckoning.reckon(root)) return kEndless;
     pixels = std::min(pixels + times * reckoning.value(root), kMostCounted);

@@ -36,13 +36,18 @@ public:
   void operates(std::string_view op, std::string const& name) override;
 
   // The pixels of every drawing of every image (with its soft mask and its mask), each part at
-  // least kLeastPixelsADrawing, and for each byte a text operator shows (a Type 3 font's code is
+  // least kLeastPixelsADrawing, those of the page for every use of a soft mask (the renderer
+  // draws its group into a mask of the page's size each time a graphics state sets it), and for
+  // each byte a text operator shows (a Type 3 font's code is
   // one) those of the costliest Type 3 glyph, its inline masks as the renderer decodes them at
   // every glyph; infinite for streams that draw one another in a cycle, which cairo never
   // writes, or past the work this reckoning may take.
   double pixels() const { return total(false); }
-  // The painting operations of every drawing of every stream (see ContentVisitor::paints), and
-  // every byte its text operators show, reckoned as the pixels are.
+  // The painting operations of every drawing of every stream (see ContentVisitor::paints), every
+  // byte its text operators show, and the maps of codes to text of the fonts in its resources
+  // (the renderer reads each font of the resources anew at every drawing of the stream), each
+  // kMappedCodesAnOperation of a map's codes an operation (see toUnicodeCost), a map past
+  // kMostMappedCodes or one not followed endless; reckoned as the pixels are.
   double operations() const { return total(true); }
   void paints() override;
 
@@ -59,6 +64,7 @@ private:
     double operations = 0;  // of its own
   };
   double total(bool operations) const;
+  double fontsOperations(QPDFObjectHandle resources);
   struct Reckoning;
 
   std::map<QPDFObjGen, Drawn> mStreams;
@@ -70,6 +76,13 @@ private:
   std::size_t mNamesKept = 0;
   std::set<QPDFObjGen> mGlyphs;
   double mBytesToShow = 0;  // of the strings since the last operator
+  // A soft mask's group, drawn into a mask of its own as large as the page for each graphics
+  // state that sets it.
+  std::set<QPDFObjGen> mMaskGroups;
+  double mPagePixels = 0;
+  std::map<QPDFObjGen, double> mMapOperations;  // of each font's map of codes to text
+  std::map<QPDFObjGen, double> mFontsOperations;  // of each dictionary of fonts
+  double mPageFontsOperations = 0;
 };
 
 }  // namespace zkplatform

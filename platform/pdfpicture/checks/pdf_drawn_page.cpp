@@ -78,6 +78,9 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, DrawnImageSeen c
       QPDFObjectHandle glyphs = font.getKey("/CharProcs");
       if (!glyphs.isDictionary()) return true;
       QPDFObjectHandle resources = font.getKey("/Resources");
+      // Cairo's glyphs draw with no fonts; the renderer would read those fonts (their maps of
+      // codes to text) at every glyph it draws, which the reckoning of the page does not count.
+      if (resources.isDictionary() && resources.hasKey("/Font")) return false;
       if (glyphs.isIndirect() && (resources.isIndirect() || !resources.isDictionary()) &&
           !fontsLookedAt.emplace(glyphs.getObjGen(), resources.isIndirect() ? resources.getObjGen() : QPDFObjGen()).second)
         return true;

@@ -22,15 +22,6 @@
 namespace zkplatform {
 namespace {
 
-bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
-
-bool nameAmong(QPDFObjectHandle object, std::initializer_list<char const*> names) {
-  if (!object.isName()) return false;
-  for (char const* name : names)
-    if (object.getName() == name) return true;
-  return false;
-}
-
 // The root of the page tree with its one page beneath it: the renderer and the checks list the
 // pages of a tree by following it a level at a time, and a tree of thousands of levels ran the
 // host out of stack.

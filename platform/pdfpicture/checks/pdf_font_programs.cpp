@@ -48,7 +48,7 @@ enum class Program { Damaged, Embeddable, Rewritten };
 // (see cffFromOutlines).
 Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint8_t const* data, std::size_t size) {
   QPDFObjectHandle subtype = dictionary.getKey("/Subtype");
-  bool const tables = std::string(key) == "/FontFile2" || (subtype.isName() && subtype.getName() == "/OpenType");
+  bool const tables = std::string(key) == "/FontFile2" || isName(subtype, "/OpenType");
   bool const sfnt = looksLikeSfnt(data, size);
   if ((tables || sfnt) && !sfntTablesSound(data, size)) return Program::Damaged;
   if (!freeTypeLoads(data, size)) return Program::Damaged;
@@ -79,8 +79,6 @@ struct ProgramUse {
   std::vector<std::vector<std::uint8_t>> cidToGid;    // the maps of glyph numbers the CIDs take
   std::vector<CodeMap> cmaps;                         // the CMaps of the fonts' own
 };
-
-bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
 
 // A base encoding whose characters are followed: the Latin ones (see zkplatform/latin_encodings.h), and any
 // other but the expert one, which the renderer takes for none (the program's own or the
@@ -122,7 +120,7 @@ bool readCidToGid(QPDF& pdf, QPDFObjectHandle map, std::vector<std::uint8_t>& ou
 // A CMap stream, decoded no further than a real one takes.
 bool readOwnCMap(QPDF& pdf, QPDFObjectHandle stream, CodeMap& map) {
   if (stream.getDict().hasKey("/UseCMap")) return false;
-  CappedSink decoded(std::uint64_t{4} << 20, true);
+  CappedSink decoded(kMostCMapBytes, true);
   std::size_t const warnings = pdf.numWarnings();
   bool filtered = false;
   bool const read = pipeBounded(stream, decoded, qpdf_dl_specialized, &filtered);

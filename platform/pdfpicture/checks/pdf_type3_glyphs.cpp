@@ -1,12 +1,6 @@
 #include "pdf_type3_glyphs.h"
 
 namespace zkplatform {
-namespace {
-
-// Past this many names a stream is taken to draw whatever its resources hold.
-constexpr std::size_t kMostNamesFollowed = 4096;
-
-}  // namespace
 
 void Type3Glyphs::content(QPDFObjectHandle stream) {
   mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;

@@ -1,6 +1,10 @@
 #include <zkplatform/sfnt_check.h>
 
+#include <zkplatform/pdf_bounds.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -132,9 +136,45 @@ bool cmapSound(Span const& cmap) {
   return true;
 }
 
+// A box of a glyph's outline, in its font's units.
+struct Box {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  bool empty = true;
+
+  void add(double x, double y) {
+    if (empty) {
+      xMin = xMax = x;
+      yMin = yMax = y;
+      empty = false;
+      return;
+    }
+    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+  }
+  void add(Box const& b) {
+    if (b.empty) return;
+    add(b.xMin, b.yMin);
+    add(b.xMax, b.yMax);
+  }
+  double farthest() const {
+    return empty ? 0 : std::max({std::fabs(xMin), std::fabs(xMax), std::fabs(yMin), std::fabs(yMax)});
+  }
+};
+
+// A component of a composite glyph: the glyph it names, its offset (or, where it matches
+// points, none), and its transform.
+struct Component {
+  std::uint32_t glyph = 0;
+  bool offsetGiven = true;
+  double dx = 0, dy = 0;
+  double xx = 1, xy = 0, yx = 0, yy = 1;
+};
+
+double f2dot14(std::uint32_t v) { return double(std::int16_t(std::uint16_t(v))) / 16384.0; }
+
 // The parts of a composite glyph: flags and glyph index, then the arguments and the
-// transform that the flags announce, all inside the glyph.
-bool compositeSound(Span const& glyph, std::uint32_t glyphCount) {
+// transform that the flags announce, all inside the glyph; its components in `components`.
+bool compositeSound(Span const& glyph, std::uint32_t glyphCount, std::vector<Component>& components) {
   std::uint64_t at = 10;
   for (;;) {
     std::uint32_t flags = 0, index = 0;
@@ -144,36 +184,186 @@ bool compositeSound(Span const& glyph, std::uint32_t glyphCount) {
     else if (flags & 0x0040) length += 4;
     else if (flags & 0x0080) length += 8;
     if (!glyph.has(at, length)) return false;
+    Component c;
+    c.glyph = index;
+    c.offsetGiven = (flags & 0x0002) != 0;
+    std::uint32_t a = 0, b = 0;
+    if (flags & 0x0001) {
+      glyph.u16(at + 4, a);
+      glyph.u16(at + 6, b);
+      c.dx = std::int16_t(std::uint16_t(a)), c.dy = std::int16_t(std::uint16_t(b));
+    } else {
+      c.dx = std::int8_t(glyph.data[at + 4]), c.dy = std::int8_t(glyph.data[at + 5]);
+    }
+    std::uint64_t const transform = at + 4 + ((flags & 0x0001) ? 4 : 2);
+    std::uint32_t v[4] = {};
+    for (int i = 0; i < 4; ++i) glyph.u16(transform + 2 * std::uint64_t(i), v[i]);
+    if (flags & 0x0008) c.xx = c.yy = f2dot14(v[0]);
+    else if (flags & 0x0040) c.xx = f2dot14(v[0]), c.yy = f2dot14(v[1]);
+    else if (flags & 0x0080) c.xx = f2dot14(v[0]), c.xy = f2dot14(v[1]), c.yx = f2dot14(v[2]), c.yy = f2dot14(v[3]);
+    components.push_back(c);
     at += length;
     if (!(flags & 0x0020)) return true;
   }
 }
+
+// The box of a simple glyph's points, read as FreeType reads them (flags, repeated where they
+// say so, then each point's x and y as deltas from the last), or false where they pass the
+// glyph's bytes: FreeType loads no outline of it then.
+bool simpleGlyphBox(Span const& glyph, std::uint32_t contours, std::uint64_t points, Box& box) {
+  std::uint32_t instructions = 0;
+  std::uint64_t at = 10 + 2 * std::uint64_t(contours);
+  if (!glyph.u16(at, instructions)) return false;
+  at += 2 + instructions;
+  std::vector<std::uint8_t> flags;
+  flags.reserve(points);
+  while (flags.size() < points) {
+    if (!glyph.has(at, 1)) return false;
+    std::uint8_t const flag = glyph.data[at++];
+    std::uint64_t times = 1;
+    if (flag & 0x08) {
+      if (!glyph.has(at, 1)) return false;
+      times += glyph.data[at++];
+    }
+    for (std::uint64_t i = 0; i < times && flags.size() < points; ++i) flags.push_back(flag);
+  }
+  std::vector<double> xs(points), ys(points);
+  for (int axis = 0; axis < 2; ++axis) {
+    std::uint8_t const isShort = axis == 0 ? 0x02 : 0x04, same = axis == 0 ? 0x10 : 0x20;
+    std::vector<double>& out = axis == 0 ? xs : ys;
+    double value = 0;
+    for (std::uint64_t i = 0; i < points; ++i) {
+      if (flags[i] & isShort) {
+        if (!glyph.has(at, 1)) return false;
+        value += (flags[i] & same) ? glyph.data[at] : -double(glyph.data[at]);
+        at += 1;
+      } else if (!(flags[i] & same)) {
+        std::uint32_t delta = 0;
+        if (!glyph.u16(at, delta)) return false;
+        value += std::int16_t(std::uint16_t(delta));
+        at += 2;
+      }
+      out[i] = value;
+    }
+  }
+  for (std::uint64_t i = 0; i < points; ++i) box.add(xs[i], ys[i]);
+  return true;
+}
+
+// A component's box: the glyph's, through the component's transform, at its offset, scaled or
+// not (FreeType does either, as the flags and its build say); where the component matches a
+// point of the glyph so far with one of its own, anywhere it could lie thus.
+Box placed(Box const& part, Component const& c, Box const& sofar) {
+  Box moved, out;
+  if (part.empty) return out;
+  for (double x : {part.xMin, part.xMax})
+    for (double y : {part.yMin, part.yMax}) moved.add(c.xx * x + c.yx * y, c.xy * x + c.yy * y);
+  if (!c.offsetGiven) {
+    if (sofar.empty) return moved;
+    double const w = moved.xMax - moved.xMin, h = moved.yMax - moved.yMin;
+    out.add(sofar.xMin - w, sofar.yMin - h);
+    out.add(sofar.xMax + w, sofar.yMax + h);
+    return out;
+  }
+  for (double dx : {c.dx, c.xx * c.dx + c.yx * c.dy})
+    for (double dy : {c.dy, c.xy * c.dx + c.yy * c.dy}) {
+      out.add(moved.xMin + dx, moved.yMin + dy);
+      out.add(moved.xMax + dx, moved.yMax + dy);
+    }
+  return out;
+}
+
+// What loading a glyph takes the renderer: FreeType loads every component of a composite anew
+// each time it is named, keeping each one loaded, however often the same glyph is named.
+struct Expanded {
+  std::uint64_t points = 0;      // of its outline, its components' counted as often as named
+  std::uint64_t components = 0;  // loaded, at every depth
+  int depth = 0;                 // of components within components; 0 for a simple glyph
+  Box box;                       // of its outline's points
+};
+
+class GlyphExpansion {
+public:
+  GlyphExpansion(Tables const& t, std::uint32_t glyphCount, std::uint64_t entry, double unitsPerEm)
+      : mTables(t), mCount(glyphCount), mEntry(entry), mFarthest(double(kMostGlyphEms) * unitsPerEm),
+        mState(glyphCount, State::Unread), mExpanded(glyphCount) {}
+
+  // False where a glyph lies outside the glyph table, a composite's parts outside its glyph, or
+  // it expands past the bounds (a glyph naming itself through its components expands without
+  // end).
+  bool sound() {
+    for (std::uint32_t i = 0; i < mCount; ++i)
+      if (!expand(i, 0)) return false;
+    return true;
+  }
+
+private:
+  enum class State : std::uint8_t { Unread, Reading, Read };
+
+  std::uint64_t location(std::uint32_t i) const {
+    std::uint32_t value = 0;
+    if (mEntry == 2) {
+      mTables.loca.u16(std::uint64_t(i) * mEntry, value);
+      return std::uint64_t(value) * 2;
+    }
+    mTables.loca.u32(std::uint64_t(i) * mEntry, value);
+    return std::uint64_t(value);
+  }
+
+  // Depth first, no deeper than the nesting allowed, so that the stack holds at most that.
+  bool expand(std::uint32_t i, int depth) {
+    if (mState[i] == State::Read) return true;
+    if (mState[i] == State::Reading || depth > kMostGlyphNesting) return false;
+    mState[i] = State::Reading;
+    std::uint64_t const begin = location(i), end = location(i + 1);
+    Expanded e;
+    if (end > begin + 1) {  // else empty, or refused by the writer itself
+      if (!mTables.glyf.has(begin, end - begin)) return false;
+      Span const glyph = mTables.glyf.part(begin, end - begin);
+      std::uint32_t contours = 0;
+      glyph.u16(0, contours);
+      if ((contours & 0x8000) == 0) {
+        // A simple glyph's points: its last contour's last point, and one.
+        std::uint32_t last = 0;
+        if (contours > 0 && glyph.u16(10 + 2 * (std::uint64_t(contours) - 1), last)) e.points = std::uint64_t(last) + 1;
+        if (e.points > kMostGlyphPoints) return false;
+        if (!simpleGlyphBox(glyph, contours, e.points, e.box)) e = Expanded();
+      } else {
+        std::vector<Component> components;
+        if (!compositeSound(glyph, mCount, components)) return false;
+        for (Component const& c : components) {
+          if (!expand(c.glyph, depth + 1)) return false;
+          Expanded const& part = mExpanded[c.glyph];
+          e.points += part.points;
+          e.components += 1 + part.components;
+          e.depth = std::max(e.depth, part.depth + 1);
+          e.box.add(placed(part.box, c, e.box));
+          if (e.points > kMostGlyphPoints || e.components > kMostGlyphComponents) return false;
+        }
+      }
+    }
+    if (e.depth > kMostGlyphNesting || !(e.box.farthest() <= mFarthest)) return false;
+    mExpanded[i] = e;
+    mState[i] = State::Read;
+    return true;
+  }
+
+  Tables const& mTables;
+  std::uint32_t mCount;
+  std::uint64_t mEntry;
+  double mFarthest;  // from the origin, of any point of an outline
+  std::vector<State> mState;
+  std::vector<Expanded> mExpanded;
+};
 
 bool glyphsSound(Tables const& t) {
   std::uint32_t format = 0, glyphCount = 0;
   if (!t.head.has(0, 54) || !t.head.u16(50, format) || !t.maxp.u16(4, glyphCount)) return false;
   std::uint64_t const entry = format == 0 ? 2 : 4;
   if (!t.loca.has(0, (std::uint64_t(glyphCount) + 1) * entry)) return false;
-  auto location = [&](std::uint32_t i) {
-    std::uint32_t value = 0;
-    if (entry == 2) {
-      t.loca.u16(i * entry, value);
-      return std::uint64_t(value) * 2;
-    }
-    t.loca.u32(i * entry, value);
-    return std::uint64_t(value);
-  };
-  for (std::uint32_t i = 0; i < glyphCount; ++i) {
-    std::uint64_t const begin = location(i);
-    std::uint64_t const end = location(i + 1);
-    if (end <= begin + 1) continue;  // empty, or refused by the writer itself
-    if (!t.glyf.has(begin, end - begin)) return false;
-    Span const glyph = t.glyf.part(begin, end - begin);
-    std::uint32_t contours = 0;
-    glyph.u16(0, contours);
-    if ((contours & 0x8000) != 0 && !compositeSound(glyph, glyphCount)) return false;
-  }
-  return true;
+  std::uint32_t unitsPerEm = 0;
+  t.head.u16(18, unitsPerEm);
+  return GlyphExpansion(t, glyphCount, entry, std::max<double>(unitsPerEm, 16)).sound();
 }
 
 }  // namespace

@@ -219,6 +219,70 @@ std::string pageDrawingForm(std::string const& name, std::string const& content)
     return pdfOf(objects);
 }
 
+// A map of codes to text of `ranges` ranges of all two-byte codes, or of `codes` single codes
+// from 0, and `more` before its end, in the shape cairo writes one.
+std::string toUnicodeMap(int ranges, int codes = 0, std::string const& more = "")
+{
+    std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo\n<< /Registry (Adobe)\n"
+                      "/Ordering (UCS)\n/Supplement 0\n>> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <ffff>\nendcodespacerange\n";
+    for (int i = 0; i < ranges; i += 100) {
+        map += std::to_string(std::min(100, ranges - i)) + " beginbfrange\n";
+        for (int j = i; j < std::min(ranges, i + 100); ++j)
+            map += "<0000> <ffff> <0041>\n";
+        map += "endbfrange\n";
+    }
+    char code[16];
+    for (int i = 0; i < codes; i += 100) {
+        map += std::to_string(std::min(100, codes - i)) + " beginbfchar\n";
+        for (int j = i; j < std::min(codes, i + 100); ++j) {
+            std::snprintf(code, sizeof code, "<%04x>", unsigned(j));
+            map += code + std::string(" <0041>\n");
+        }
+        map += "endbfchar\n";
+    }
+    return map + more + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+// A page filled green that shows "U" in a TrueType font (object 5 its program, 6 its map of codes
+// to text `map`), or a form that does so (object 7) drawn `forms` times.
+std::string pageWithMapOfText(std::string const& map, int forms = 0)
+{
+    std::string font = trueTypeFont("5 0 R");
+    font.insert(font.size() - 2, " /ToUnicode 6 0 R");
+    std::string const text = "0 1 0 rg 0 0 200 100 re f BT /F 10 Tf 10 10 Td (U) Tj ET\n";
+    std::string drawings;
+    for (int i = 0; i < forms; ++i)
+        drawings += "/Fm Do\n";
+    std::vector<std::string> objects =
+        forms == 0 ? onePage("<< /Font << /F " + font + " >> >>", streamObject("", text))
+                   : onePage("<< /XObject << /Fm 7 0 R >> >>", flateStream(deflated(drawings)));
+    objects.push_back(flateStream(deflated(nestedCompositesProgram(1, 1))));
+    objects.push_back(flateStream(deflated(map)));
+    if (forms > 0)
+        objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /Font << /F " + font +
+                                           " >> >>",
+                                       text));
+    return pdfOf(objects);
+}
+
+// A `width` x `height` page filled green `uses` times through a soft mask whose group (object 5)
+// paints it white.
+std::string pageThroughSoftMask(int uses, int width = 200, int height = 100)
+{
+    std::string const box = "0 0 " + std::to_string(width) + " " + std::to_string(height);
+    std::string content;
+    for (int i = 0; i < uses; ++i)
+        content += "q /Sm gs 0 1 0 rg " + box + " re f Q\n";
+    return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] /Resources << /ExtGState << /Sm << /SMask << "
+                  "/Type /Mask /S /Luminosity /G 5 0 R >> >> >> >> /Contents 4 0 R >>",
+                  flateStream(deflated(content)),
+                  streamObject("/Type /XObject /Subtype /Form /BBox [" + box + "] /Group << /S /Transparency /CS /DeviceGray >> "
+                               "/Resources << >>",
+                               "1 g " + box + " re f")});
+}
+
 class HostilePdfAnswerShape : public zkHostCase {
 protected:
     HostilePdfAnswerShape() : zkHostCase("zkgraph_pdfanswer_shape") {}
@@ -409,4 +473,83 @@ TEST_F(HostilePdfAnswerShape, WordsCairoNeverWritesAreRefused)
     expectDrawn(pageDrawingForm("/Fm", "/Fm Do"), "a form drawn by Do");
     expectDrawn(pageDrawingForm("/Fm", "[3 2] 0 d /Fm /Fm Do"), "a form drawn by Do after a dash and two operands");
     expectDrawn(pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f"))), "a fill after a space");
+}
+
+// A TrueType glyph is loaded by the renderer with every component of its composites loaded anew
+// wherever it is named: glyphs of eight components each nested eight deep over an empty one (a
+// program of a kilobyte, sound to the font check as it was) took the host 3 s and 930 MB for
+// one character, one level more 7 GB; and it is drawn whole at the size its outline spans: one
+// component nested fifteen deep, each scaled twice, 2 GB. A glyph is held to what it expands
+// to: its nesting, the components loaded, the points of its outline and how far from its origin
+// they lie, and a glyph that names itself is refused; at each bound the page is drawn.
+TEST_F(HostilePdfAnswerShape, GlyphsAreHeldToWhatTheirCompositesExpandTo)
+{
+    auto const page = [](std::string const& program) { return pageWithFontProgram(flateStream(deflated(program))); };
+    int const nesting = zkplatform::kMostGlyphNesting;
+    int const components = int(zkplatform::kMostGlyphComponents);
+    int const points = int(zkplatform::kMostGlyphPoints);
+    expectRefused(page(nestedCompositesProgram(8, 8, 0)), "eight components each nested eight deep over an empty glyph");
+    expectRefused(page(nestedCompositesProgram(9, 8, 0)), "nine deep");
+    expectRefused(page(nestedCompositesProgram(nesting + 1, 1)), "one component each, nested one past the bound");
+    expectRefused(page(nestedCompositesProgram(1, components + 1, 0)), "a component past the bound");
+    expectRefused(page(nestedCompositesProgram(1, 2, points / 2 + 1)), "two components of a point past the bound");
+    expectRefused(page(nestedCompositesProgram(0, 0, points + 1)), "a simple glyph of a point past the bound");
+    expectRefused(page(nestedCompositesProgram(2, 1, 4, true)), "a glyph that names itself");
+    int const ems = int(zkplatform::kMostGlyphEms) * 1000;
+    std::uint32_t const twice = 0x7fff;  // 1.99994
+    expectRefused(page(nestedCompositesProgram(15, 1, 4, false, twice)), "one component nested 15 deep, each scaled twice");
+    expectRefused(page(nestedCompositesProgram(5, 1, 4, false, twice)), "a square of 500 units scaled twice five times");
+    expectRefused(page(nestedCompositesProgram(0, 0, 4, false, 0, ems + 1)), "a simple glyph a unit past the bound");
+    expectDrawn(page(nestedCompositesProgram(4, 1, 4, false, twice)), "scaled twice four times, within the bound");
+    expectDrawn(page(nestedCompositesProgram(0, 0, 4, false, 0, ems)), "a simple glyph as far as the bound allows");
+    expectRefused(page(nestedCompositesProgram(1, 1, 4, true)), "a glyph that names itself at once");
+    expectDrawn(page(nestedCompositesProgram(nesting, 1)), "one component each, nested as deep as the bound allows");
+    expectDrawn(page(nestedCompositesProgram(1, components, 0)), "as many components as the bound allows");
+    expectDrawn(page(nestedCompositesProgram(1, 2, points / 2)), "two components of as many points as the bound allows");
+    expectDrawn(page(nestedCompositesProgram(0, 0, points)), "a simple glyph of as many points as the bound allows");
+}
+
+// The renderer reads a font's map of codes to text whole, every code of its ranges, for each
+// font of a dictionary of resources each time a stream draws with it: a map of 100,000 ranges of
+// all two-byte codes (7.5 KB) took the host 39 s. A map past kMostMappedCodes is refused, as
+// are words cairo never writes there (usecmap, codes of three bytes, text that is not a string of
+// hexadecimal digits), and the codes a page's drawings read count as painting operations; a
+// map of a few hundred codes is drawn, in a form drawn a hundred times too.
+TEST_F(HostilePdfAnswerShape, MapsOfCodesToTextAreHeldToTheCodesTheyMap)
+{
+    int const fullRanges = int(zkplatform::kMostMappedCodes / 65536);
+    int const forms = int(zkplatform::kMaxDrawnOperations * zkplatform::kMappedCodesAnOperation / (100000 + 65536)) + 1;
+    expectRefused(pageWithMapOfText(toUnicodeMap(100000)), "a map of 100,000 ranges of all two-byte codes");
+    expectRefused(pageWithMapOfText(toUnicodeMap(fullRanges)), "ranges of as many codes as the bound, and its highest");
+    expectRefused(pageWithMapOfText(toUnicodeMap(0, 300, "/Adobe-Japan1-UCS2 usecmap\n")), "a map that uses another");
+    expectRefused(pageWithMapOfText(toUnicodeMap(0, 300, "1 beginbfchar\n<000041> <0041>\nendbfchar\n")), "a code of three bytes");
+    expectRefused(pageWithMapOfText(toUnicodeMap(0, 300, "1 beginbfchar\n<41> (A)\nendbfchar\n")), "text in a literal string");
+    expectRefused(pageWithMapOfText(toUnicodeMap(0, 100000), forms), "a map of 100,000 codes in a form drawn past the bound");
+    // A Type 3 glyph would have the renderer read the fonts of its font's resources at each glyph
+    // drawn: cairo's glyphs draw with none.
+    std::string font = trueTypeFont("7 0 R");
+    font.insert(font.size() - 2, " /ToUnicode 8 0 R");
+    std::vector<std::string> typeThree = onePage("<< /Font << /T3 " + type3Font("6 0 R", "<< /Font << /F " + font + " >> >>") + " >> >>",
+                                                 streamObject("", "0 1 0 rg 0 0 200 100 re f BT /T3 1 Tf 0 0 Td (A) Tj ET"));
+    typeThree.push_back("<< /Unused true >>");
+    typeThree.push_back(streamObject("", "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f"));
+    typeThree.push_back(flateStream(deflated(nestedCompositesProgram(1, 1))));
+    typeThree.push_back(flateStream(deflated(toUnicodeMap(0, 300))));
+    expectRefused(pdfOf(typeThree), "a Type 3 font whose resources hold a font");
+    expectDrawn(pageWithMapOfText(toUnicodeMap(0, 300)), "a map of 300 codes");
+    expectDrawn(pageWithMapOfText(toUnicodeMap(1, 0, "1 beginbfrange\n<0000> <00ff> [<0041> <0042>]\nendbfrange\n")),
+                "a range of all two-byte codes and one of an array");
+    expectDrawn(pageWithMapOfText(toUnicodeMap(0, 300), 100), "a map of 300 codes in a form drawn a hundred times");
+}
+
+// Each graphics state that sets a soft mask has the renderer draw the mask's group into a mask of
+// the page's size, which the host's recording keeps: a thousand of them on a page of 800 x 400
+// (1 KB) took the host 16 s and 1.26 GB. Each use counts as the page's pixels against the
+// page's images' bound; a hundred are drawn.
+TEST_F(HostilePdfAnswerShape, SoftMasksCountAsThePixelsOfThePageForEveryUse)
+{
+    int const uses = int(zkplatform::kMaxPageImagesPixels / (200 * 100)) + 1;
+    expectRefused(pageThroughSoftMask(1000, 800, 400), "a thousand uses of a soft mask on a page of 800 x 400");
+    expectRefused(pageThroughSoftMask(uses), "a use past the bound");
+    expectDrawn(pageThroughSoftMask(100, 800, 400), "a hundred uses");
 }

@@ -103,7 +103,10 @@ protected:
         std::ifstream in(fs::path(ZK_TEST_DATA) / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // The picture "p.pdf" placed and drawn into a PNG and a PDF, without a word on standard error.
+    // The picture "p.pdf" placed and drawn into a PNG and a PDF, without a word on standard error
+    // (but, in the checked build, the address checker's own of an allocation it refused the
+    // worker past the worker's bound of memory, which the release build's worker is refused by
+    // its address space without a word).
     void expectDrawnIntoPngAndPdf() const
     {
         HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
@@ -111,7 +114,12 @@ protected:
                               kWholeTail);
         ASSERT_TRUE(r.finished);
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-        EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+        std::string const said =
+            kAddressSanitizer ? std::regex_replace(r.err, std::regex("zkpdfpicture: ==[0-9]+==WARNING: AddressSanitizer failed "
+                                                                     "to allocate 0x[0-9a-f]+ bytes\n"),
+                                                   "")
+                              : r.err;
+        EXPECT_FALSE(hasForeignOutput(said)) << r.err.substr(0, 3000);
         EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
     }
     static void expectRefused(HostRun const& r, std::string const& what)
@@ -208,6 +216,17 @@ TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutli
 {
     put("p.pdf", fixture("cff-charstrings-astray.pdf"));
     expectDrawnIntoPngAndPdf();
+}
+
+// A damaged picture in whose page tree the checks' PDF library finds no page, where the renderer
+// would recover one that draws an inline image of 30,000 x 30,000 deflated twice (found by the PDF
+// picture harness, which drew it outside the worker's limits for 108 s and 7.5 GB): the worker
+// draws only the page its checks have read, so a page only the renderer finds is never drawn
+// and the picture is refused, at once, in every statement.
+TEST_F(HostilePdfPicture, ARecoveredPageOfAHugeInlineImageIsRefusedAtOnce)
+{
+    put("p.pdf", fixture("inline-image-30000-page-recovered.pdf"));
+    expectRefusedByEveryStatement("a page only the renderer recovers");
 }
 
 // A TrueType program whose character map has a segment that finds its glyph numbers past the

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -348,6 +350,71 @@ inline std::string nestedType3(std::string const& program)
 
 inline std::string big16Bytes(std::uint32_t v) { return {char(v >> 8 & 0xff), char(v & 0xff)}; }
 inline std::string big32Bytes(std::uint32_t v) { return big16Bytes(v >> 16) + big16Bytes(v & 0xffff); }
+
+// A TrueType program of 1000 units an em of `depth` + 2 glyphs: .notdef, a simple glyph of
+// `leafPoints` points (a square of `side` units of the first four; none: an empty glyph), and
+// glyphs each of `components` copies of the glyph before it (each scaled by `scale`, a 2.14
+// number, where given), the last of them (what the character map gives "U") expanding to
+// leafPoints x components^depth points, or (`namesItself`) naming itself once more. Its tables
+// lie inside it and name glyphs that exist; its maxp allows components nested as deep as they
+// come.
+inline std::string nestedCompositesProgram(int depth, int components, int leafPoints = 4, bool namesItself = false,
+                                           std::uint32_t scale = 0, int side = 500)
+{
+    std::uint32_t const glyphs = std::uint32_t(depth) + 2;
+    std::string glyf, loca = big32Bytes(0) + big32Bytes(0);  // .notdef empty
+    if (leafPoints > 0) {
+        std::string xs, ys;
+        for (int i = 0; i < leafPoints; ++i) {
+            int const dx[4] = {0, side, 0, -side}, dy[4] = {0, 0, side, 0};
+            xs += big16Bytes(std::uint32_t(i < 4 ? dx[i] : 0) & 0xffff);
+            ys += big16Bytes(std::uint32_t(i < 4 ? dy[i] : 0) & 0xffff);
+        }
+        glyf += big16Bytes(1) + big16Bytes(0) + big16Bytes(0) + big16Bytes(500) + big16Bytes(500) +
+                big16Bytes(std::uint32_t(leafPoints) - 1) + big16Bytes(0) + std::string(std::size_t(leafPoints), '\x01') + xs + ys;
+    }
+    loca += big32Bytes(std::uint32_t(glyf.size()));
+    for (int level = 0; level < depth; ++level) {
+        bool const again = namesItself && level + 1 == depth;
+        glyf += big16Bytes(0xffff) + big16Bytes(0) + big16Bytes(0) + big16Bytes(500) + big16Bytes(500);
+        for (int c = 0; c < components + (again ? 1 : 0); ++c) {
+            bool const last = c + 1 == components + (again ? 1 : 0);
+            std::uint32_t const named = c == components ? std::uint32_t(level) + 2 : std::uint32_t(level) + 1;
+            glyf += big16Bytes(0x0002 | (scale != 0 ? 0x0008 : 0) | (last ? 0 : 0x0020)) + big16Bytes(named) + '\0' + '\0' +
+                    (scale != 0 ? big16Bytes(scale) : std::string());
+        }
+        loca += big32Bytes(std::uint32_t(glyf.size()));
+    }
+    std::string const head = big32Bytes(0x00010000) + big32Bytes(0x00010000) + big32Bytes(0) + big32Bytes(0x5f0f3cf5) +
+                             big16Bytes(0) + big16Bytes(1000) + std::string(16, '\0') + big16Bytes(0) + big16Bytes(0) +
+                             big16Bytes(500) + big16Bytes(500) + big16Bytes(0) + big16Bytes(8) + big16Bytes(2) +
+                             big16Bytes(1) + big16Bytes(0);
+    std::string const hhea = big32Bytes(0x00010000) + big16Bytes(900) + big16Bytes(0xffff - 199) + big16Bytes(0) +
+                             big16Bytes(700) + std::string(22, '\0') + big16Bytes(glyphs);
+    std::string const maxp = big32Bytes(0x00010000) + big16Bytes(glyphs) + big16Bytes(4) + big16Bytes(1) +
+                             big16Bytes(0xffff) + big16Bytes(0xffff) + big16Bytes(2) + std::string(12, '\0') +
+                             big16Bytes(std::uint32_t(components)) + big16Bytes(0xffff);
+    std::string hmtx;
+    for (std::uint32_t g = 0; g < glyphs; ++g)
+        hmtx += big16Bytes(700) + big16Bytes(0);
+    std::string map(256, '\0');
+    map[85] = char(glyphs - 1);
+    std::string const cmap = big16Bytes(0) + big16Bytes(1) + big16Bytes(1) + big16Bytes(0) + big32Bytes(12) +
+                             big16Bytes(0) + big16Bytes(262) + big16Bytes(0) + map;
+    std::pair<char const*, std::string> const tables[] = {{"cmap", cmap}, {"glyf", glyf}, {"head", head}, {"hhea", hhea},
+                                                          {"hmtx", hmtx}, {"loca", loca}, {"maxp", maxp}};
+    std::size_t const count = std::size(tables);
+    std::string program = big32Bytes(0x00010000) + big16Bytes(std::uint32_t(count)) + big16Bytes(64) + big16Bytes(2) +
+                          big16Bytes(std::uint32_t(count) * 16 - 64);
+    std::string data;
+    std::size_t offset = 12 + 16 * count;
+    for (auto const& [tag, table] : tables) {
+        program += std::string(tag, 4) + big32Bytes(0) + big32Bytes(std::uint32_t(offset + data.size())) +
+                   big32Bytes(std::uint32_t(table.size()));
+        data += table + std::string((4 - table.size() % 4) % 4, '\0');
+    }
+    return program + data;
+}
 
 // A progressive grey JPEG of width x height whose one scan (of DC only) ends at once: the
 // decoder fills what is missing with nothing, after it has taken the coefficients of the whole

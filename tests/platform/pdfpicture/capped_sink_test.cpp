@@ -4,6 +4,7 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,46 @@ TEST(PipeBounded, ADamagedStreamIsNotWhole) {
     bool const whole = zkplatform::pipeBounded(stream, sink, qpdf_dl_specialized);
     EXPECT_TRUE(!whole || pdf.numWarnings() != warnings) << c.what;
   }
+}
+
+// The pipeline after the sink, which counts what it is handed.
+class Counted : public Pipeline {
+public:
+  Counted() : Pipeline("counted", nullptr) {}
+  void write(unsigned char const*, std::size_t length) override { mBytes += length; }
+  void finish() override {}
+  std::uint64_t bytes() const { return mBytes; }
+
+private:
+  std::uint64_t mBytes = 0;
+};
+
+// Past its bound the sink takes nothing more, without an exception (one passing through the PDF
+// library's decoding frames would leave them half done): the bound itself is taken, a write
+// past it is dropped, and so is every write after it, one that would fit too, none handed on.
+TEST(CappedSink, PastItsBoundItTakesNothingMoreAndThrowsNot) {
+  std::string const bytes(100, 'z');
+  auto const* data = reinterpret_cast<unsigned char const*>(bytes.data());
+  Counted atBound;
+  zkplatform::CappedSink full(150, true, &atBound);
+  EXPECT_NO_THROW(full.write(data, 100));
+  EXPECT_NO_THROW(full.write(data, 50));
+  EXPECT_FALSE(full.overflowed()) << "at its bound";
+  EXPECT_NO_THROW(full.write(data, 1));
+  EXPECT_TRUE(full.overflowed()) << "a byte past its bound";
+  EXPECT_EQ(full.count(), 150u);
+  EXPECT_EQ(full.bytes().size(), 150u);
+  EXPECT_EQ(atBound.bytes(), 150u);
+
+  Counted past;
+  zkplatform::CappedSink overflowed(150, false, &past);
+  EXPECT_NO_THROW(overflowed.write(data, 100));
+  EXPECT_NO_THROW(overflowed.write(data, 60));
+  EXPECT_TRUE(overflowed.overflowed());
+  EXPECT_NO_THROW(overflowed.write(data, 50));
+  EXPECT_EQ(overflowed.count(), 100u) << "a write that fits, after one past the bound";
+  EXPECT_TRUE(overflowed.bytes().empty()) << "a sink that only counts";
+  EXPECT_EQ(past.bytes(), 100u);
 }
 
 }  // namespace

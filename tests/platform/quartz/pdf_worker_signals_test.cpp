@@ -14,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -376,6 +377,24 @@ HostRun inHostOfItsOwn(std::size_t count, std::function<void(int words)> const& 
     return run;
 }
 
+// Whether the process runs (it has not ended, nor waits as a zombie to be reaped) and leads a
+// process group of its own, as the host starts its worker's server: a server in the host's
+// group, or one that died, does not.
+bool leadsAGroupOfItsOwn(pid_t pid)
+{
+    if (pid <= 0)
+        return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string const line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t const name = line.rfind(')');  // the command's name may hold spaces and parentheses
+    if (name == std::string::npos)
+        return false;
+    std::istringstream fields(line.substr(name + 1));
+    char state = 0;
+    pid_t parent = 0, group = 0;
+    return bool(fields >> state >> parent >> group) && state != 'Z' && state != 'X' && group == pid;
+}
+
 void sayWords(int fd, std::vector<std::int32_t> const& words)
 {
     std::size_t const bytes = words.size() * sizeof words[0];
@@ -420,7 +439,7 @@ TEST(PdfWorkerSignals, SignalsSentToTheHostsGroupReachNoPicture)
                 failed += !drawn(greyPage(20 * p));
             sending = false;
             sender.join();
-            sayWords(words, {first, failed, workerServer() == server, server > 0 && ::getpgid(server) != ::getpgrp(), server});
+            sayWords(words, {first, failed, workerServer() == server, leadsAGroupOfItsOwn(server), server});
         },
         true);
     ASSERT_GT(run.host, 0);

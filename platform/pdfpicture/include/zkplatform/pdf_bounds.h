@@ -75,6 +75,22 @@ constexpr std::uint64_t kMaxDrawnMeshBytes = std::uint64_t{1} << 20;
 // of it; no real page nests patterns more than a few deep.
 constexpr int kMaxPatternNesting = 64;
 
+// What one glyph of a TrueType program may expand to (see sfntTablesSound): FreeType loads each
+// component of a composite glyph anew wherever it is named and keeps it loaded, so that glyphs
+// of eight components each, nested eight deep over an empty one (a program of a kilobyte),
+// took the host 3 s and 930 MB for one character, and one level more 7 GB. A real composite
+// names a few glyphs (an accented letter two or three, a glyph built of radicals a few dozen),
+// nested two or three deep, and the largest real outline holds some thousands of points; each
+// character shown then costs about what one real glyph does.
+// Its outline lies within kMostGlyphEms of its origin, each way: the renderer and the drawing
+// library draw a glyph whole at the size its outline spans, and a glyph of one component nested
+// fifteen deep, each scaled twice, spanning 16,000 ems, took the host 2 GB; the glyphs of real
+// faces lie within two or three ems.
+constexpr int kMostGlyphNesting = 16;
+constexpr double kMostGlyphEms = 8;
+constexpr std::uint64_t kMostGlyphComponents = 256;
+constexpr std::uint64_t kMostGlyphPoints = 32767;
+
 // The most a CFF or Type 1 program written anew from its outlines may take: its subroutines
 // flattened, a program of that size is no picture's font, and it gives way to the system's.
 constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
@@ -91,8 +107,21 @@ constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
 // does, and so do those after it.
 constexpr double kMaxRewriteSeconds = 2;
 
-// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once.
+// The most codes a CMap's ranges may map in all: a CMap of two-byte codes maps each once. The
+// same for a drawn page's maps of codes to text, each with its highest code (see toUnicodeCost),
+// which the renderer reads whole for each font at every drawing of the resources that hold it: a
+// map of 100,000 ranges of all two-byte codes (7.5 KB) took the host 39 s.
 constexpr std::uint64_t kMostMappedCodes = std::uint64_t{1} << 22;
+
+// The codes of a drawn page's maps of codes to text that count as one painting operation
+// against kMaxDrawnOperations: the renderer reads a code in some nanoseconds, a thousandth of
+// what the host takes to record a fill, so that the maps a page reads come to some 270 million
+// codes at most; a font of cairo's maps a few thousand.
+constexpr std::uint64_t kMappedCodesAnOperation = 1024;
+
+// The most of a CMap's or a map of codes to text's stream that is decoded to be read: one of all
+// two-byte codes, each a line of its own, takes some 1.5 MB.
+constexpr std::uint64_t kMostCMapBytes = std::uint64_t{4} << 20;
 
 // The most of an image's data that are undone from the filters before its decoder's to find its
 // size: a JPEG's frame header follows its tables and whatever application data it carries.
@@ -112,5 +141,49 @@ constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
 // dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
 // the host for minutes).
 constexpr std::uint64_t kMostGlyphProcedures = std::uint64_t{1} << 18;
+
+// The content walk's scanner (see ContentWalk), reading content as the renderer reads it.
+// The longest name kept: no resource is named so long, and a longer name stands for any.
+constexpr std::size_t kLongestName = 4096;
+
+// The longest operator the renderer reads: it ends one there and drops the byte after it, the
+// bytes after that a word of their own.
+constexpr std::size_t kLongestOperator = 127;
+
+// The most operands the renderer keeps for one operator: it drops those past them, so that an
+// operator takes the last it kept, not the last written. The writer never writes so many.
+constexpr int kMostOperandsKept = 33;
+
+// The most pixels of an inline image whose data are passed by the length its dictionary gives:
+// the data of a larger one could not lie within a page's content, and are read for their end as
+// those of a filtered image are.
+constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
+
+// The most of an inline JPEG's data looked through for its size.
+constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
+
+// The most of an inline image's dictionary kept to be told from the one cairo writes, which is
+// far shorter.
+constexpr std::size_t kMostInlineWordsKept = 96;
+
+// The reckoning of a page's drawings (see DrawnImages).
+// The names kept, over all the page's streams: past them a drawing counts as the costliest of
+// its kind, so that millions of names of a page's content take no more memory than these.
+constexpr std::size_t kMostNamesKept = std::size_t{1} << 16;
+
+// The most streams and images looked at in the reckoning of a page's drawings: a page of a
+// name given to thousands of streams, each drawing that name, is not reckoned further.
+constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
+
+// Counts stop here, far past every bound, before a chain of forms makes them overflow.
+constexpr double kMostCounted = 1e18;
+
+// The Type 3 glyphs' check (see Type3Glyphs): past this many names a stream is taken to draw
+// whatever its resources hold.
+constexpr std::size_t kMostNamesFollowed = 4096;
+
+// The most glyphs a CFF program holds (see cffFromOutlines): its CharStrings INDEX counts them
+// in 16 bits.
+constexpr std::size_t kMostGlyphs = 0xffff;
 
 }  // namespace zkplatform

@@ -15,7 +15,10 @@ namespace zkplatform {
 // twice (a table of no bytes counts as missing, as FreeType counts it), the name
 // records and their strings inside the name table, the cmap subtables inside the cmap table,
 // the glyph locations inside loca, and each composite glyph's parts inside its glyph, naming
-// glyphs that exist. A collection is checked by its first font, the one a reader takes.
+// glyphs that exist, none of them itself through its components, each glyph expanding within
+// kMostGlyphNesting, kMostGlyphComponents and kMostGlyphPoints, its outline within kMostGlyphEms
+// (pdf_bounds.h). A collection is
+// checked by its first font, the one a reader takes.
 bool sfntTablesSound(std::uint8_t const* data, std::size_t size);
 
 // Whether the (sound) program draws its glyphs from TrueType outlines (glyf) rather than CFF.
