@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <vector>
+
+#include "dense_strokes.h"
 
 namespace zkplatform {
 
@@ -268,6 +272,44 @@ void LibraryFigure::addTo(cairo_t* cr) const {
   }
 }
 
+// A stroke on a page's pixels with its dense runs thinned (see thinnedStroke), in device units.
+class ThinnedStroke {
+ public:
+  // Whether cr's stroke of `device` (its path in device units) thins; the library's own failures
+  // and a want of memory leave it whole.
+  bool take(cairo_t* cr, cairo_path_t const* device) {
+    if (device == nullptr || device->status != CAIRO_STATUS_SUCCESS || cairo_get_dash_count(cr) != 0) return false;
+    detail::OutlineStyle style;
+    style.stroke = true;
+    style.width = cairo_get_line_width(cr);
+    style.cap = cairo_get_line_cap(cr);
+    style.join = cairo_get_line_join(cr);
+    style.miter = cairo_get_miter_limit(cr);
+    cairo_get_matrix(cr, &style.matrix);
+    try {
+      if (!detail::thinnedStroke(device, style, mData)) return false;
+    } catch (std::exception const&) {
+      return false;
+    }
+    mPath = {CAIRO_STATUS_SUCCESS, mData.data(), int(mData.size())};
+    return true;
+  }
+  cairo_path_t const* path() const { return &mPath; }
+  // cr's path made the thinned one; cr's transform stays.
+  void replacePath(cairo_t* cr) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, &mPath);
+    cairo_set_matrix(cr, &m);
+  }
+
+ private:
+  std::vector<cairo_path_data_t> mData;
+  cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
+};
+
 }  // namespace
 
 // What the log and the bands are given is what the library's copy of the path would be, so
@@ -283,10 +325,16 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
     else
       log->fill(held.path(), cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
   }
+  ThinnedStroke thinned;
+  bool const thin = bands != nullptr && stroke && thinned.take(cr, held.path());
+  cairo_path_t const* const drawn = thin ? thinned.path() : held.path();
   if (bands != nullptr &&
-      (stroke ? bands->stroke(cr, paint.rgba, held.path(), true) : bands->fill(cr, paint.rgba, held.path(), true)))
+      (stroke ? bands->stroke(cr, paint.rgba, drawn, true) : bands->fill(cr, paint.rgba, drawn, true)))
     return true;
-  held.addTo(cr);
+  if (thin)
+    thinned.replacePath(cr);
+  else
+    held.addTo(cr);
   useSource(paint);
   if (stroke)
     cairo_stroke(cr);
@@ -313,6 +361,26 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
       else
         log->fill(copied.path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
     }
+  }
+  if (bands != nullptr && !paint.pattern && stroke &&
+      (copied.path == nullptr || copied.path->num_data >= detail::kFewestThinnedElements)) {
+    // On a page's pixels a dense stroke is drawn thinned; the log keeps the whole path.
+    ThinnedStroke thinned;
+    cairo_path_t* device = copied.path;
+    bool const identity = copied.path != nullptr && PageBands::inDeviceUnits(cr);
+    if (!identity) {
+      cairo_matrix_t m;
+      cairo_get_matrix(cr, &m);
+      cairo_identity_matrix(cr);
+      device = cairo_copy_path(cr);
+      cairo_set_matrix(cr, &m);
+    }
+    if (thinned.take(cr, device)) {
+      thinned.replacePath(cr);
+      if (copied.path != nullptr) cairo_path_destroy(copied.path);
+      copied.path = cairo_copy_path(cr);
+    }
+    if (!identity) cairo_path_destroy(device);
   }
   if (bands != nullptr && !paint.pattern &&
       (stroke ? bands->stroke(cr, paint.rgba, copied.path) : bands->fill(cr, paint.rgba, copied.path))) {

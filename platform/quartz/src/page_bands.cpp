@@ -11,6 +11,7 @@
 
 #include "box_raster.h"
 #include "box_union.h"
+#include "area_fill.h"
 #include "outline_stripes.h"
 #include "stamps.h"
 #include "workers.h"
@@ -1393,6 +1394,8 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
       (op == kStroke && cairo_get_dash_count(cr) != 0))
     return false;
   detail::StripedOutline outline;
+  detail::AreaFill area;
+  bool byArea = false;
   std::unique_ptr<detail::BoxUnion> ticks;
   try {
     DevicePath held;
@@ -1410,7 +1413,8 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
       style.miter = cairo_get_miter_limit(cr);
       ticks = tickBoxes(path, style, mDirectBox.box);
     }
-    if (!ticks && !outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
+    byArea = !style.stroke && area.lay(path, mWidth, mHeight, mDirectBox.box);
+    if (!ticks && !byArea && !outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
     if (!mKeeping && !mDirectDrawnOn && !anyDrawn(mPixels, mWidth * mHeight * 4)) return false;
   } catch (std::exception const&) {
     return false;  // the library draws it
@@ -1421,6 +1425,8 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
   try {
     if (ticks)
       ticks->fill(mPixels, mWidth * 4, detail::solidPixel(color));
+    else if (byArea)
+      area.draw(mPixels, color);
     else
       outline.draw(mPixels, color);
   } catch (std::exception const&) {

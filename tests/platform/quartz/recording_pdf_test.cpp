@@ -33,6 +33,8 @@
 #include "quartz_test_support.h"
 #include "../../zkCharactersNoFaceHas.h"
 #include "../../zkOnTwoProcessors.h"
+#include "../../../platform/quartz/src/area_fill.h"
+#include "../../../platform/quartz/src/dense_strokes.h"
 
 using namespace zkplatform;
 using namespace zkquartztest;
@@ -1423,7 +1425,9 @@ TEST(RecordingPdf, ALongOutlineAcrossBandsHasTheRecordingsPixelsAndDocument) {
     Drawing const draw = [&](RecordingCanvas& c) { zigZag(c, filled); };
     auto const onPixels = recordOnPixels(draw, nullptr, 15, w, h);
     ASSERT_NE(onPixels, nullptr);
-    expectTheRecordingsWithin(*onPixels, *record(draw, true, double(w), double(h)), w, h, 3);
+    // The fill is drawn by its exact cover, which the library samples on its sub-rows.
+    expectTheRecordingsWithin(*onPixels, *record(draw, true, double(w), double(h)), w, h,
+                              filled ? detail::kMostAreaLevels : 3);
   }
 }
 
@@ -1433,22 +1437,26 @@ TEST(RecordingPdf, ALongOutlineAcrossBandsHasTheRecordingsPixelsAndDocument) {
 // and radii joined into one closed figure) filled and outlined. The first two are drawn in
 // stripes, every pixel within 3 levels of the library's drawing of each outline in one call; the
 // scribble, whose segments cross every stripe, stays the library's: its pixels are the same.
+// A chart's page of 640 x 480 with its plot's clip of half pixels.
+void chartPage(RecordingCanvas& c) {
+  c.setFillRGBA(1, 1, 1, 1);
+  c.fillRect({0, 0, 640, 480});
+  c.clipToRect({30.5, 24.5, 587, 442});
+  c.setMiterLimit(10);
+}
+
+// A series of values at random in the plot's height, from `left` across `across` pixels.
+void randomSeries(RecordingCanvas& c, int points, unsigned seed, double left = 30.5, double across = 587) {
+  std::mt19937 random(seed);
+  c.beginPath();
+  for (int i = 0; i < points; ++i) {
+    double const x = left + across * i / (points - 1), y = 24.5 + 442.0 * double(random() % 96) / 100;
+    i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+  }
+}
+
 TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
   std::size_t const w = 640, h = 480;
-  auto const plot = [](RecordingCanvas& c) {
-    c.setFillRGBA(1, 1, 1, 1);
-    c.fillRect({0, 0, 640, 480});
-    c.clipToRect({30.5, 24.5, 587, 442});
-    c.setMiterLimit(10);
-  };
-  auto const zigZag = [](RecordingCanvas& c, int points, unsigned seed) {
-    std::mt19937 random(seed);
-    c.beginPath();
-    for (int i = 0; i < points; ++i) {
-      double const x = 30.5 + 587.0 * i / (points - 1), y = 24.5 + 442.0 * double(random() % 96) / 100;
-      i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
-    }
-  };
   struct Case {
     char const* name;
     bool exact;
@@ -1457,7 +1465,7 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
   Case const cases[] = {
       {"lines", false,
        [&](RecordingCanvas& c) {
-         plot(c);
+         chartPage(c);
          struct Line {
            double width;
            LineJoin join;
@@ -1470,15 +1478,15 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
            c.setLineWidth(lines[k].width);
            c.setLineJoin(lines[k].join);
            c.setLineCap(lines[k].cap);
-           zigZag(c, 3000, unsigned(k + 1));
+           randomSeries(c, 3000, unsigned(k + 1));
            c.strokePath();
          }
        }},
       {"an area", false,
        [&](RecordingCanvas& c) {
-         plot(c);
+         chartPage(c);
          for (bool filled : {true, false}) {
-           zigZag(c, 3000, 7);
+           randomSeries(c, 3000, 7);
            c.lineTo(617.5, 466.5);
            c.lineTo(30.5, 466.5);
            c.closePath();
@@ -1491,7 +1499,7 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
        }},
       {"a scribble", true,
        [&](RecordingCanvas& c) {
-         plot(c);
+         chartPage(c);
          std::mt19937 random(3);
          std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi), radius(0, 200);
          for (bool filled : {true, false}) {
@@ -1515,6 +1523,85 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
       expectOnPixelsAsRecorded(c.draw, w, h, c.exact ? 0 : 3);
     }
   });
+}
+
+// Series of many points a pixel (a noisy signal's: each segment spans much of the plot) as the
+// line, area and radar charts draw them under the plot's clip of half pixels, each stroke thinned
+// and each area filled by its exact cover on the page's pixels: every pixel within the thinned
+// stroke's levels of the library's drawing of the whole path, and the document (which keeps the
+// whole path) the same. A dashed line is left whole: its pixels are the library's.
+TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
+  std::size_t const w = 640, h = 480;
+  // 300 values a pixel across a part of the plot, from beyond its left edge (where the clip cuts
+  // the outline).
+  auto const noise = [](RecordingCanvas& c, unsigned seed, int points = 12000) {
+    randomSeries(c, points, seed, 20.5, 40);
+  };
+  struct Line {
+    char const* name;
+    float alpha;
+    double width;
+    LineJoin join;
+    LineCap cap;
+    std::vector<double> dash;
+  } const lines[] = {
+      {"opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}},
+      {"translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}},
+      {"thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}},
+      {"thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}},
+      {"bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}},
+      {"dashed", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}},
+  };
+  struct Case {
+    std::string name;
+    int levels;
+    Drawing draw;
+  };
+  std::vector<Case> cases;
+  for (Line const& line : lines)
+    cases.push_back({std::string("a line, ") + line.name, line.dash.empty() ? detail::kMostThinnedLevels : 0,
+                     [&, line](RecordingCanvas& c) {
+                       chartPage(c);
+                       c.setStrokeRGBA(0.1f, 0.3f, 0.8f, line.alpha);
+                       c.setLineWidth(line.width);
+                       c.setLineJoin(line.join);
+                       c.setLineCap(line.cap);
+                       c.setLineDash(0, line.dash);
+                       noise(c, 1, line.dash.empty() ? 12000 : 3000);
+                       c.strokePath();
+                     }});
+  cases.push_back({"an area, translucent, and its outline", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
+                     chartPage(c);
+                     for (bool filled : {true, false}) {
+                       noise(c, 2);
+                       c.lineTo(60.5, 466.5);
+                       c.lineTo(20.5, 466.5);
+                       c.closePath();
+                       c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.6f);
+                       c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
+                       filled ? c.fillPath(FillRule::EvenOdd) : c.strokePath();
+                     }
+                   }});
+  // Spokes of random length from the centre, one closed figure, as a radar chart's series (a
+  // tenth of a turn of them).
+  cases.push_back({"a radar's spokes", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
+                     chartPage(c);
+                     std::mt19937 random(4);
+                     c.beginPath();
+                     for (int i = 0; i < 12000; ++i) {
+                       double const a = 0.4 * i / 12000, r = 20 + double(random() % 1800) / 10;
+                       double const x = 320 + r * std::cos(a), y = 240 + r * std::sin(a);
+                       i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+                     }
+                     c.closePath();
+                     c.setStrokeRGBA(0.6f, 0.1f, 0.3f, 0.7f);
+                     c.setLineWidth(1);
+                     c.strokePath();
+                   }});
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectOnPixelsAsRecorded(c.draw, w, h, c.levels);
+  }
 }
 
 // A circle and a slanted line, translucent: the library composes them on a page it has cleared

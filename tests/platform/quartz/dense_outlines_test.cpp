@@ -1,0 +1,186 @@
+// Which outlines are thinned or filled by their cover: a series of many points a pixel is, and
+// what either would draw otherwise than the library is left whole.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "../../../platform/quartz/src/area_fill.h"
+#include "../../../platform/quartz/src/dense_strokes.h"
+
+// Named, for the suite's files are compiled as one unit.
+namespace zkdensetest {
+namespace {
+
+using zkplatform::detail::AreaFill;
+using zkplatform::detail::LineBox;
+using zkplatform::detail::OutlineStyle;
+using zkplatform::detail::thinnedStroke;
+
+constexpr int kWidth = 320, kHeight = 240;
+constexpr LineBox kClip{int(10.5 * 256), int(6.5 * 256), int(310.5 * 256), int(232.5 * 256)};
+
+struct Path {
+  cairo_path_t* path;
+  explicit Path(std::function<void(cairo_t*)> const& build) {
+    cairo_surface_t* const s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* const cr = cairo_create(s);
+    build(cr);
+    path = cairo_copy_path(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+  }
+  ~Path() { cairo_path_destroy(path); }
+  std::size_t points() const {
+    std::size_t n = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) n += path->data[i].header.length - 1;
+    return n;
+  }
+};
+
+// `count` values at random, `perPixel` a pixel across from x = 20.
+void noise(cairo_t* cr, int count, double perPixel, unsigned seed = 1) {
+  std::mt19937 random(seed);
+  for (int i = 0; i < count; ++i) cairo_line_to(cr, 20 + i / perPixel, 10 + double(random() % 2000) / 10);
+}
+
+OutlineStyle thinLine() {
+  OutlineStyle s;
+  s.stroke = true;
+  return s;
+}
+
+TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
+  OutlineStyle stretched = thinLine();
+  cairo_matrix_init_scale(&stretched.matrix, 2, 1);
+  OutlineStyle turned = thinLine();
+  cairo_matrix_init_rotate(&turned.matrix, 0.3);
+  OutlineStyle wideMitres = thinLine();
+  wideMitres.miter = 1000;
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    OutlineStyle style;
+    bool thinned;
+    double mostKept;  // of the path's elements
+  } const cases[] = {
+      {"noise, 500 points a pixel", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), true, 0.1},
+      {"noise under a turned pen", [](cairo_t* cr) { noise(cr, 20000, 500); }, turned, true, 0.1},
+      // Only segments within a thousandth of upright keep their turns back bevelled: the runs
+      // end at the others.
+      {"noise under mitres that reach far", [](cairo_t* cr) { noise(cr, 20000, 500); }, wideMitres, true, 0.5},
+      {"noise, 3 points a pixel", [](cairo_t* cr) { noise(cr, 2000, 3); }, thinLine(), false, 0},
+      {"noise under a pen wider one way", [](cairo_t* cr) { noise(cr, 20000, 500); }, stretched, false, 0},
+      {"noise ending in a curve",
+       [](cairo_t* cr) {
+         noise(cr, 20000, 500);
+         cairo_curve_to(cr, 1, 2, 3, 4, 5, 6);
+       },
+       thinLine(), false, 0},
+      {"a few points", [](cairo_t* cr) { noise(cr, 100, 500); }, thinLine(), false, 0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Path const path(c.build);
+    std::vector<cairo_path_data_t> thinned;
+    EXPECT_EQ(thinnedStroke(path.path, c.style, thinned), c.thinned);
+    if (c.thinned) {
+      // Every figure keeps its ends: the thinned path begins and ends where the whole one does.
+      ASSERT_GE(thinned.size(), 4u);
+      EXPECT_LT(double(thinned.size()), c.mostKept * path.path->num_data);
+      EXPECT_EQ(thinned[1].point.x, path.path->data[1].point.x);
+      EXPECT_EQ(thinned.back().point.y, path.path->data[path.path->num_data - 1].point.y);
+    } else {
+      EXPECT_TRUE(thinned.empty());
+    }
+  }
+}
+
+// Spokes of random length from a centre, closed as a radar chart's series: the figure stays one,
+// closed, from the same first point.
+TEST(DenseOutlines, AClosedFigureOfSpokesStaysOneClosedFigure) {
+  Path const spokes([](cairo_t* cr) {
+    std::mt19937 random(4);
+    for (int i = 0; i < 20000; ++i) {
+      double const a = 0.6 * i / 20000, r = 10 + double(random() % 1000) / 10;
+      cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+  });
+  std::vector<cairo_path_data_t> thinned;
+  ASSERT_TRUE(thinnedStroke(spokes.path, thinLine(), thinned));
+  EXPECT_LT(thinned.size(), std::size_t(spokes.path->num_data) / 10);
+  // The figure's moves and closes, as the library's copy of the whole path has them.
+  auto const figures = [](cairo_path_data_t const* data, std::size_t size) {
+    std::vector<int> kinds;
+    for (std::size_t i = 0; i < size; i += std::size_t(data[i].header.length))
+      if (data[i].header.type != CAIRO_PATH_LINE_TO) kinds.push_back(data[i].header.type);
+    return kinds;
+  };
+  EXPECT_EQ(figures(thinned.data(), thinned.size()), figures(spokes.path->data, std::size_t(spokes.path->num_data)));
+  EXPECT_EQ(thinned[1].point.x, spokes.path->data[1].point.x);
+  EXPECT_EQ(thinned[1].point.y, spokes.path->data[1].point.y);
+}
+
+TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    bool byCover;
+  } const cases[] = {
+      {"an area down to its base",
+       [](cairo_t* cr) {
+         noise(cr, 5000, 20);
+         cairo_line_to(cr, 270, 220);
+         cairo_line_to(cr, 20, 220);
+         cairo_close_path(cr);
+       },
+       true},
+      {"a band between two series",
+       [](cairo_t* cr) {
+         noise(cr, 3000, 20, 1);
+         std::mt19937 random(2);
+         for (int i = 2999; i >= 0; --i) cairo_line_to(cr, 20 + i / 20.0, 215 + double(random() % 100) / 10);
+         cairo_close_path(cr);
+       },
+       true},
+      {"a scribble",
+       [](cairo_t* cr) {
+         std::mt19937 random(3);
+         for (int i = 0; i < 3000; ++i)
+           cairo_line_to(cr, 20 + double(random() % 2800) / 10, 10 + double(random() % 2000) / 10);
+         cairo_close_path(cr);
+       },
+       false},
+      {"two areas",
+       [](cairo_t* cr) {
+         for (double base : {100.0, 220.0}) {
+           cairo_new_sub_path(cr);
+           noise(cr, 2000, 20);
+           cairo_line_to(cr, 120, base);
+           cairo_line_to(cr, 20, base);
+           cairo_close_path(cr);
+         }
+       },
+       false},
+      {"a short area",
+       [](cairo_t* cr) {
+         noise(cr, 100, 20);
+         cairo_line_to(cr, 25, 220);
+         cairo_line_to(cr, 20, 220);
+         cairo_close_path(cr);
+       },
+       false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    AreaFill fill;
+    EXPECT_EQ(fill.lay(Path(c.build).path, kWidth, kHeight, kClip), c.byCover);
+  }
+}
+
+}  // namespace
+}  // namespace zkdensetest
