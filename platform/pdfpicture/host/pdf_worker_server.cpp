@@ -76,10 +76,10 @@ pid_t spawnServer(std::string const& path, int control, int& error) {
   return pid;
 }
 
-bool send(int control, int page, int const* channels) {
+bool send(int control, PdfPictureAsked const& asked, int const* channels) {
   PdfWorkerRequest request{};
   std::memcpy(request.magic, kPdfWorkerRequestMagic, sizeof request.magic);
-  request.page = page;
+  request.asked = asked;
   iovec part{&request, sizeof request};
   alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int) * kPdfWorkerChannels)] = {};
   msghdr message{};
@@ -177,17 +177,17 @@ void PdfWorkerServer::stop() {
   mPid = -1;
 }
 
-bool PdfWorkerServer::hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack) {
+bool PdfWorkerServer::hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack) {
   std::lock_guard<std::mutex> guard(mLock);
   bool fresh = false;
   if (mControl < 0) {
     if (!start(lack)) return false;
     fresh = true;
   }
-  if (!send(mControl, page, channels)) {
+  if (!send(mControl, asked, channels)) {
     // Gone since the last picture, or not reading: a fresh one, once.
     stop();
-    if (fresh || !start(lack) || !send(mControl, page, channels)) {
+    if (fresh || !start(lack) || !send(mControl, asked, channels)) {
       stop();
       return false;
     }

@@ -28,7 +28,7 @@ public:
   // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, starting one when
   // none runs; false when none could be started or it took nothing, with `lack` set where the
   // system refused what a start takes (a descriptor, a process).
-  bool hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack);
+  bool hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack);
   // The server that took a request failed it (died, answered nonsense, or held a child that had
   // to be killed without being held itself): it is ended, and the next request starts another.
   void giveUp(std::uint64_t generation);

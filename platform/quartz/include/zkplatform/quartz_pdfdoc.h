@@ -59,9 +59,11 @@ std::string pdfAccessError();
 bool setPdfAccessModulePath(std::string const& path);
 
 // What draws the pages of pictures instead of the worker program: the whole answer of the
-// worker for page pageNumber of the bytes. For the fuzz harness, which runs the worker's checks
-// and drawing in its own process; null gives the worker back.
-using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber);
+// worker for page pageNumber of the bytes (into pixelWidth x pixelHeight pixels, when not zero).
+// For the fuzz harness, which runs the worker's checks and drawing in its own process; null
+// gives the worker back.
+using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber,
+                                                       int pixelWidth, int pixelHeight);
 void setPdfPictureDrawer(PdfPictureDrawer drawer);
 // Gives up the pages of pictures kept so far (a drawing that holds one still draws it): for the
 // fuzz harness, which draws all its pictures in one process and gives back after each what a
