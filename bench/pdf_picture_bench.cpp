@@ -30,6 +30,12 @@
 // saved as PNG and as PDF by each host, beside the poppler tools' own drawing of the same file
 // (pdftocairo -pdf, pdftoppm -png), every side once a run in turn, RUNS runs (default 3).
 //
+// With --costs, pictures that cost their drawing dearly (a mesh of 256 and of 2,000 patches
+// folded over the page, 260,000 fills of the whole page, 100,000 half-transparent fills, a
+// transparency group drawn 10,000 times, a 64 x 64 image drawn 65,000 times, 1,000 uses of a soft
+// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, beside pdftoppm -png at that
+// size and pdftocairo -pdf on the same file: seconds and peak memory, every side once a run.
+//
 // With --logos, 1,000 distinct small PDF logos (a box and a word in Helvetica) placed once each
 // in one drawing saved as PNG, beside the same drawing of 1,000 distinct PNG logos: both sides
 // once a run in turn, each a fresh host process, and the PDF side's seconds as times the PNG's.
@@ -37,6 +43,7 @@
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //   build/bin/zkbench_pdfpicture --strokes [--runs RUNS] [HOST ...]
 //   build/bin/zkbench_pdfpicture --logos [--runs RUNS] [HOST ...]
+//   build/bin/zkbench_pdfpicture --costs [--runs RUNS] [HOST ...]
 //
 // Give an older build's zkgraph as a HOST to set its rows beside this build's.
 
@@ -359,6 +366,7 @@ struct Side {
     std::vector<std::string> argv;
     std::vector<double> seconds;
     std::string failure;  // the first line of a run that did not end well
+    long peakKB = 0;      // the largest of its runs
 
     // "median s (least–most)", and what a run that did not end well said.
     std::string cell() const
@@ -377,6 +385,7 @@ void runSides(std::vector<Side>& sides, int runs, fs::path const& folder)
         for (Side& side : sides) {
             BenchProcess const r = runBenchProcess(side.argv, folder);
             side.seconds.push_back(r.wallMs / 1000.0);
+            side.peakKB = std::max(side.peakKB, r.peakKB);
             if (!r.ok && side.failure.empty())
                 side.failure = firstLine(r.output);
         }
@@ -389,6 +398,22 @@ std::string hostLabel(std::string const& host)
     return (path.parent_path().filename() / path.filename()).string();
 }
 
+// Each host's PNG and PDF saves of the picture `file` placed whole on a drawing of its size.
+std::vector<Side> hostSaves(std::vector<std::string> const& hosts, fs::path const& folder, std::string const& file,
+                            int width, int height)
+{
+    std::vector<Side> sides;
+    std::string const size = std::to_string(width) + ";" + std::to_string(height);
+    for (std::string const& format : {std::string("PNG"), std::string("PDF")}) {
+        std::string const script = "place-" + format + ".zkg";
+        std::ofstream(folder / script) << "OpenDrawing(" + size + ")\nAddPicture(0;0;" + size + ";file;\"" + file +
+                                              "\")\nSaveAs" + format + "File(\"out." + format + "\";replace)\nCloseDrawing()\n";
+        for (std::string const& host : hosts)
+            sides.push_back({hostLabel(host) + " " + format, {host, script}, {}, ""});
+    }
+    return sides;
+}
+
 // The stroke rows: each host's PNG and PDF saves and the poppler tools, every side once a run.
 void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
 {
@@ -397,14 +422,7 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
     for (int strokes : {5000, 10000, 20000, 50000}) {
         std::string const pdf = scatteredStrokes(strokes, 600, 400);
         std::ofstream(folder / "strokes.pdf", std::ios::binary) << pdf;
-        std::vector<Side> sides;
-        for (std::string const& format : {std::string("PNG"), std::string("PDF")}) {
-            std::string const script = "place-" + format + ".zkg";
-            std::ofstream(folder / script) << "OpenDrawing(600;400)\nAddPicture(0;0;600;400;file;\"strokes.pdf\")\nSaveAs" +
-                                                  format + "File(\"out." + format + "\";replace)\nCloseDrawing()\n";
-            for (std::string const& host : hosts)
-                sides.push_back({hostLabel(host) + " " + format, {host, script}, {}, ""});
-        }
+        std::vector<Side> sides = hostSaves(hosts, folder, "strokes.pdf", 600, 400);
         sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "strokes.pdf", "cairo.pdf"}, {}, ""});
         sides.push_back({"pdftoppm -png", {"pdftoppm", "-png", "strokes.pdf", "ppm"}, {}, ""});
         runSides(sides, runs, folder);
@@ -417,6 +435,38 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
                 within = within && side.seconds[std::size_t(run)] <= std::max(2.0, 2 * cairo[std::size_t(run)]);
             std::printf("| %d | %s | %s | %s | %s |\n", strokes, fileSize(pdf.size()).c_str(), side.name.c_str(),
                         side.cell().c_str(), !ours ? "" : within ? "yes" : "no");
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The costly pictures: each host's PNG and PDF saves at 800 x 600 beside the poppler tools.
+void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
+{
+    struct Picture {
+        char const* name;
+        std::string pdf;
+    };
+    Picture const pictures[] = {
+        {"a mesh of 256 patches folded over the page", meshOfPatches(256)},
+        {"a mesh of 2,000 patches", meshOfPatches(2000)},
+        {"260,000 fills of the whole page", fillsOfThePage(260000)},
+        {"100,000 half-transparent fills", halfTransparentFills(100000)},
+        {"a transparency group drawn 10,000 times", groupFormDrawn(10000)},
+        {"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000)},
+        {"1,000 uses of a soft mask", softMaskUsed(1000)},
+    };
+    std::printf("| picture | file | side | seconds (median, range of %d runs) | peak MB |\n|---|---:|---|---|---:|\n", runs);
+    for (Picture const& picture : pictures) {
+        std::ofstream(folder / "costly.pdf", std::ios::binary) << picture.pdf;
+        std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
+        sides.push_back({"pdftoppm -png 800 x 600",
+                         {"pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"}, {}, ""});
+        sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "costly.pdf", "cairo.pdf"}, {}, ""});
+        runSides(sides, runs, folder);
+        for (Side const& side : sides) {
+            std::printf("| %s | %s | %s | %s | %.0f |\n", picture.name, fileSize(picture.pdf.size()).c_str(),
+                        side.name.c_str(), side.cell().c_str(), double(side.peakKB) / 1024.0);
             std::fflush(stdout);
         }
     }
@@ -502,6 +552,7 @@ int main(int argc, char** argv)
     std::vector<std::string> hosts;
     bool strokes = false;
     bool logos = false;
+    bool costs = false;
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
@@ -513,6 +564,8 @@ int main(int argc, char** argv)
             strokes = true;
         } else if (arg == "--logos") {
             logos = true;
+        } else if (arg == "--costs") {
+            costs = true;
         } else if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -528,8 +581,11 @@ int main(int argc, char** argv)
         fs::remove_all(folder);
         return 0;
     }
-    if (logos) {
-        logoRows(hosts, folder, runs);
+    if (logos || costs) {
+        if (logos)
+            logoRows(hosts, folder, runs);
+        else
+            costRows(hosts, folder, runs);
         fs::remove_all(folder);
         return 0;
     }

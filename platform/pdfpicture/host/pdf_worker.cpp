@@ -266,6 +266,8 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
 
 std::string pdfWorkerPath() { return PdfWorkerServer::workerPath(); }
 
+void endPdfWorkerServer() { PdfWorkerServer::shared().endWithTheHost(); }
+
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber) {
   PdfPictureAsked asked;
   asked.page = pageNumber;

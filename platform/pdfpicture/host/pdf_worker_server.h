@@ -35,10 +35,17 @@ public:
 
   static std::string const& workerPath();
 
+  // At the host's end (the plug-in shut down, or exit): the server asked to end, given
+  // kServerEndMilliseconds to end its children and itself, and reaped; a later picture starts
+  // another.
+  void endWithTheHost();
+  static constexpr int kServerEndMilliseconds = 500;
+
 private:
   PdfWorkerServer() = default;
   bool start(PdfWorkerLack& lack);
   void stop();
+  void reap();
   // A fork of the host holds the host's server and the lock as they stood: the child forgets
   // them, so that it starts a server of its own and never ends the host's (nor keeps it running
   // past the host's end by its copy of the socket).

@@ -141,8 +141,12 @@ public:
         break;
       }
     }
-    // The host is gone: so are its pictures.
+    // The host is gone: so are its pictures, reaped before the server ends (left to the system,
+    // a process whose parent has ended stays until the system's first process reaps it).
     for (auto const& [pid, fd] : mReports) ::kill(pid, SIGKILL);
+    for (auto const& [pid, fd] : mReports)
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
     return 0;
   }
 

@@ -43,6 +43,8 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
 void forgetPdfPictureAnswers() { keptAnswers().clear(); }
 
+void endPdfPictureWorker() { endPdfWorkerServer(); }
+
 PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest,
                                int pageNumber, int pixelWidth, int pixelHeight)
     : mOutcome(outcome), mHeader(answer.header), mDrawn(std::move(answer.drawn)),

@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <sys/wait.h>
 
+#include "../../zkProcessNames.h"
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkPdfPictureFixtures.h"
@@ -26,9 +28,17 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace zkPdfPictureCostCases {
 
 using zkPdfPictureFixtures::deflated;
+using zkPdfPictureFixtures::deflatedPage;
+using zkPdfPictureFixtures::fillsOfThePage;
+using zkPdfPictureFixtures::groupFormDrawn;
+using zkPdfPictureFixtures::halfTransparentFills;
+using zkPdfPictureFixtures::meshOfPatches;
+using zkPdfPictureFixtures::repeated;
+using zkPdfPictureFixtures::smallImageDrawn;
+using zkPdfPictureFixtures::softMaskUsed;
 using zkPdfPictureFixtures::flateStream;
 using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::onePage;
@@ -43,92 +53,6 @@ constexpr long kPlacingPeakKilobytes = (kAddressSanitizer ? 1024L : 300L) << 10;
 // PDF, read by the host) records as it is: an image drawn 65,000 times is recorded decoded for
 // each drawing, within the answers' bounds.
 constexpr long kRecordedPeakKilobytes = 2048L << 10;
-
-// `count` repetitions of `piece`.
-std::string times(std::string const& piece, int count)
-{
-    std::string all;
-    all.reserve(piece.size() * std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        all += piece;
-    return all;
-}
-
-// A 200 x 100 page of the given resources whose content `content` is deflated, further objects
-// from 5 on.
-std::string deflatedPage(std::string const& resources, std::string const& content, std::vector<std::string> more = {})
-{
-    std::vector<std::string> objects = onePage(resources, flateStream(deflated(content)));
-    objects.insert(objects.end(), more.begin(), more.end());
-    return pdfOf(objects);
-}
-
-// A free-form mesh of `patches` Coons patches (shading type 6), each folded over the whole page:
-// its corners on the page's corners and its control points thrown across it.
-std::string meshOfPatches(int patches)
-{
-    std::string data;
-    auto const put16 = [&data](unsigned v) {
-        data += char(v >> 8 & 0xff);
-        data += char(v & 0xff);
-    };
-    unsigned seed = 12345;
-    auto const next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) & 0xffff;
-    };
-    for (int p = 0; p < patches; ++p) {
-        data += '\0';  // a patch of its own
-        unsigned const corners[4][2] = {{0, 0}, {0, 65535}, {65535, 65535}, {65535, 0}};
-        for (int side = 0; side < 4; ++side) {
-            put16(corners[side][0]);
-            put16(corners[side][1]);
-            for (int k = 0; k < 2; ++k) {
-                put16(next());
-                put16(next());
-            }
-        }
-        for (int c = 0; c < 12; ++c)
-            data += char(next() & 0xff);
-    }
-    std::string const shading = flateStream(deflated(data), "/ShadingType 6 /ColorSpace /DeviceRGB /BitsPerCoordinate 16 "
-                                                             "/BitsPerComponent 8 /BitsPerFlag 8 /Decode [0 200 0 100 0 1 0 1 0 1]");
-    return deflatedPage("<< /Shading << /Sh0 5 0 R >> >>", "/Sh0 sh\n", {shading});
-}
-
-std::string fillsOfThePage(int fills) { return deflatedPage("<< >>", times("0 0 200 100 re f\n", fills)); }
-
-std::string halfTransparentFills(int fills)
-{
-    return deflatedPage("<< /ExtGState << /G0 << /ca 0.5 >> >> >>", "/G0 gs\n" + times("0 0.5 0 rg 0 0 200 100 re f\n", fills));
-}
-
-std::string groupFormDrawn(int drawings)
-{
-    std::string const form = streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency >> "
-                                          "/Resources << /ExtGState << /G0 << /ca 0.5 >> >> >>",
-                                          "/G0 gs 0 0 1 rg 0 0 200 100 re f");
-    return deflatedPage("<< /XObject << /Fm0 5 0 R >> >>", times("/Fm0 Do\n", drawings), {form});
-}
-
-// A 64 x 64 grey image, drawn `drawings` times over the page.
-std::string smallImageDrawn(int drawings)
-{
-    std::string const image = flateStream(deflated(std::string(64 * 64, '\x80')),
-                                          "/Type /XObject /Subtype /Image /Width 64 /Height 64 /ColorSpace /DeviceGray "
-                                          "/BitsPerComponent 8");
-    return deflatedPage("<< /XObject << /Im0 5 0 R >> >>", times("q 200 0 0 100 0 0 cm /Im0 Do Q\n", drawings), {image});
-}
-
-// The page filled `uses` times through a soft mask of a luminosity group (object 5).
-std::string softMaskUsed(int uses)
-{
-    std::string const group = streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency "
-                                           "/CS /DeviceGray >> /Resources << >>",
-                                           "0.5 g 0 0 200 100 re f");
-    return deflatedPage("<< /ExtGState << /M0 << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>",
-                        times("q /M0 gs 0 0.5 0 rg 0 0 200 100 re f Q\n", uses), {group});
-}
 
 class HostilePdfPictureCost : public zkHostCase {
 protected:
@@ -184,7 +108,6 @@ std::pair<int, int> darkColumns(zkplatform::RgbaImage const& image, int y)
     return {first, last};
 }
 
-}  // namespace
 
 // The pictures that took the host 10 to more than 100 s when it drew them itself: each ends
 // drawn (or refused) with the bitmaps, the document and the markup saved.
@@ -207,9 +130,10 @@ TEST_F(HostilePdfPictureCost, PicturesCostlyToDrawEndWithinTheWorkersBounds)
         HostRun const r = placed(c.picture, "SaveAsPNGFile(\"out.png\";replace)\nSaveAsJPGFile(\"out.jpg\";replace)\n"
                                             "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsSVGFile(\"out.svg\";replace)\n");
         expectEnded(r, c.what);
-        if (fs::exists(folder() / "out.png"))
+        if (fs::exists(folder() / "out.png")) {
             for (char const* file : {"out.jpg", "out.pdf", "out.svg"})
                 EXPECT_TRUE(fs::exists(folder() / file)) << c.what << ": " << file;
+        }
     }
 }
 
@@ -263,7 +187,7 @@ TEST_F(HostilePdfPictureCost, StripesShrunkComeOutGrey)
     std::string row;
     for (int x = 0; x < 200; x += 8)
         row += char(0x55);
-    std::string const image = flateStream(deflated(times(row, 100)), "/Type /XObject /Subtype /Image /Width 200 /Height 100 "
+    std::string const image = flateStream(deflated(repeated(row, 100)), "/Type /XObject /Subtype /Image /Width 200 /Height 100 "
                                                                      "/ColorSpace /DeviceGray /BitsPerComponent 1");
     std::string const picture = deflatedPage("<< /XObject << /Im0 5 0 R >> >>", "q 200 0 0 100 0 0 cm /Im0 Do Q\n", {image});
     for (char const* save : {"SaveAsPNGFile(\"out.png\";replace)\n", "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsPNGFile(\"out.png\";replace)\n"}) {
@@ -311,3 +235,41 @@ TEST_F(HostilePdfPictureCost, APagePlacedAtAnotherSizeIsDrawnAsTheRenderersToolD
         }
     }
 }
+
+// A host that ends well: its worker's fork server, and the child that drew for it, are gone with
+// it, reaped, not left for the system to reap (which took it a second and more here).
+TEST_F(HostilePdfPictureCost, TheWorkerIsGoneWhenTheHostEnds)
+{
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << fillsOfThePage(200000);
+    std::ofstream(folder() / "script.zkg", std::ios::binary)
+        << "OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+    HostChild const child = startHost({(folder() / "script.zkg").string()}, folder(), mRoot);
+    ASSERT_GT(child.pid, 0);
+    std::vector<pid_t> seen;
+    auto const note = [&seen](pid_t pid) {
+        if (std::find(seen.begin(), seen.end(), pid) == seen.end())
+            seen.push_back(pid);
+    };
+    for (int i = 0; i < 20000 && seen.size() < 2; ++i) {
+        for (pid_t server : zkProcessNames::childrenNamed(child.pid, "zkpdfpicture")) {
+            note(server);
+            for (pid_t drawing : zkProcessNames::childrenNamed(server, "zkpdfpicture"))
+                note(drawing);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    HostRun const r = finishHost(child);
+    ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.err.substr(0, 2000);
+    ASSERT_FALSE(seen.empty()) << "no worker was seen";
+    for (pid_t pid : seen) {
+        bool gone = false;
+        for (int i = 0; i < 30 && !gone; ++i) {
+            gone = !fs::exists("/proc/" + std::to_string(pid));
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(gone) << "process " << pid << " outlives the host";
+    }
+}
+
+}  // namespace zkPdfPictureCostCases

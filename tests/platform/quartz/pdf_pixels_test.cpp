@@ -20,7 +20,7 @@
 
 using namespace zkplatform;
 
-namespace {
+namespace zkPdfPixelsCases {
 
 // What a drawer answers: a page of 200 x 100 points filled green as its PDF, and red as its
 // pixels, so that a bitmap tells which of them it shows.
@@ -77,7 +77,6 @@ std::vector<int> at(std::vector<std::uint8_t> const& rgba, std::size_t width, st
 
 std::vector<int> const kRedRgba{255, 0, 0, 255};
 
-}  // namespace
 
 // Only the pixels asked for, to their last byte, are an answer of pixels; a PDF answer carries no
 // pixel size; a size past the bounds is never asked for.
@@ -208,3 +207,5 @@ TEST_F(PdfPixels, PixelsRefusedAreADamagedPage)
     canvas->flush();
     EXPECT_EQ(at(rgba, 60, 30, 20)[3], 0);
 }
+
+}  // namespace zkPdfPixelsCases

@@ -69,5 +69,8 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer);
 // fuzz harness, which draws all its pictures in one process and gives back after each what a
 // process that drew only that picture gives back when it ends.
 void forgetPdfPictureAnswers();
+// Ends the picture worker at the host's end (the plug-in's shutdown): nothing of it outlives the
+// host. A picture after it starts the worker again.
+void endPdfPictureWorker();
 
 }  // namespace zkplatform
