@@ -33,8 +33,9 @@
 // With --costs, pictures that cost their drawing dearly (a mesh of 256 and of 2,000 patches
 // folded over the page, 260,000 fills of the whole page, 100,000 half-transparent fills, a
 // transparency group drawn 10,000 times, a 64 x 64 image drawn 65,000 times, 1,000 uses of a soft
-// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, beside pdftoppm -png at that
-// size and pdftocairo -pdf on the same file: seconds and peak memory, every side once a run.
+// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, beside pdftoppm -png and
+// pdftocairo -png at that size and pdftocairo -pdf on the same file: seconds and peak memory,
+// every side once a run.
 //
 // With --logos, 1,000 distinct small PDF logos (a box and a word in Helvetica) placed once each
 // in one drawing saved as PNG, beside the same drawing of 1,000 distinct PNG logos: both sides
@@ -462,6 +463,8 @@ void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int
         std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
         sides.push_back({"pdftoppm -png 800 x 600",
                          {"pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"}, {}, ""});
+        sides.push_back({"pdftocairo -png 800 x 600",
+                         {"pdftocairo", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "cairo"}, {}, ""});
         sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "costly.pdf", "cairo.pdf"}, {}, ""});
         runSides(sides, runs, folder);
         for (Side const& side : sides) {

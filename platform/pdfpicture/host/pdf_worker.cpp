@@ -198,6 +198,8 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
   // nonsense, however long the worker may write.
   std::size_t const most =
       sizeof(PdfAnswerHeader) + (asked.inPixels() ? std::size_t(pdfAnswerPixelBytes(asked)) : kPdfWorkerAnswerBytes);
+  // Held at once, not grown by doubling: what pixels take is known (a PDF's length is not).
+  if (asked.inPixels()) x.answer.reserve(most);
   for (;;) {
     // The answer is whole once its channels have ended; how the child then ends (the status
     // the server reports) adds nothing to an answer that checks, and is not waited for.

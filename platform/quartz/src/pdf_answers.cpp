@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -144,7 +145,14 @@ std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::ui
   Key const key{digest, asked.page, asked.pixelWidth, asked.pixelHeight};
   if (auto kept = keptAnswers().find(key)) return kept;
   PdfPictureDrawer const drawer = gDrawer;
-  PdfWorkerRun run = drawer != nullptr ? drawnBy(drawer, data, size, asked) : runPdfWorker(data, size, asked);
+  PdfWorkerRun run;
+  try {
+    run = drawer != nullptr ? drawnBy(drawer, data, size, asked) : runPdfWorker(data, size, asked);
+  } catch (std::bad_alloc const&) {
+    // The answer could not be held (pixels are held whole at once): as a worker out of memory.
+    run = PdfWorkerRun{};
+    run.outcome = PdfWorkerOutcome::NoMemory;
+  }
   auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer), digest, asked.page,
                                                   asked.pixelWidth, asked.pixelHeight);
   // Only what the worker answered is kept: a worker that failed may not fail again.

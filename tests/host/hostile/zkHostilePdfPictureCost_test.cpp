@@ -52,7 +52,7 @@ constexpr long kPlacingPeakKilobytes = (kAddressSanitizer ? 1024L : 300L) << 10;
 // A worker taken over answers the page's PDF too, which the drawing's document (the container's
 // PDF, read by the host) records as it is: an image drawn 65,000 times is recorded decoded for
 // each drawing, within the answers' bounds.
-constexpr long kRecordedPeakKilobytes = 2048L << 10;
+constexpr long kRecordedPeakKilobytes = (kAddressSanitizer ? 4096L : 2048L) << 10;
 
 class HostilePdfPictureCost : public zkHostCase {
 protected:
