@@ -461,11 +461,14 @@ void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int
     for (Picture const& picture : pictures) {
         std::ofstream(folder / "costly.pdf", std::ios::binary) << picture.pdf;
         std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
+        // The tools have no bound of their own: ended at 120 s (some of these take them minutes).
         sides.push_back({"pdftoppm -png 800 x 600",
-                         {"pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"}, {}, ""});
+                         {"timeout", "120", "pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"},
+                         {}, ""});
         sides.push_back({"pdftocairo -png 800 x 600",
-                         {"pdftocairo", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "cairo"}, {}, ""});
-        sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "costly.pdf", "cairo.pdf"}, {}, ""});
+                         {"timeout", "120", "pdftocairo", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "cairo"},
+                         {}, ""});
+        sides.push_back({"pdftocairo -pdf", {"timeout", "120", "pdftocairo", "-pdf", "costly.pdf", "cairo.pdf"}, {}, ""});
         runSides(sides, runs, folder);
         for (Side const& side : sides) {
             std::printf("| %s | %s | %s | %s | %.0f |\n", picture.name, fileSize(picture.pdf.size()).c_str(),
