@@ -172,10 +172,14 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   if (pixelsPerUnit > 0.0) {
     status = paintPixels(e, content, pageNumber, box, pixelsPerUnit);
   } else if (e.tracks != nullptr) {
-    e.tracks->onlyVectors();
-    status = paintVectors(e, drawing, content.access, box);
-    if (status == kDrawOK && e.tracks->onlyPixels())
-      status = paintPixels(e, content, pageNumber, box, e.tracks->pixelsPerUnit);
+    // The pixels first: a page the worker cannot draw into them is refused before the host
+    // records its vectors (which may hold each drawing of an image decoded).
+    e.tracks->onlyVectors();  // the bitmaps' recording made, as the drawing stands before the page
+    if (e.tracks->onlyPixels()) status = paintPixels(e, content, pageNumber, box, e.tracks->pixelsPerUnit);
+    if (status == kDrawOK) {
+      e.tracks->onlyVectors();
+      status = paintVectors(e, drawing, content.access, box);
+    }
     e.tracks->both();
   } else {
     status = paintVectors(e, drawing, content.access, box);
