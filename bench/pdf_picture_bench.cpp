@@ -30,6 +30,13 @@
 // saved as PNG and as PDF by each host, beside the poppler tools' own drawing of the same file
 // (pdftocairo -pdf, pdftoppm -png), every side once a run in turn, RUNS runs (default 3).
 //
+// With --costs, pictures that cost their drawing dearly (a mesh of 256 and of 2,000 patches
+// folded over the page, 260,000 fills of the whole page, 100,000 half-transparent fills, a
+// transparency group drawn 10,000 times, a 64 x 64 image drawn 65,000 times, 1,000 uses of a soft
+// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, beside pdftoppm -png and
+// pdftocairo -png at that size and pdftocairo -pdf on the same file: seconds and peak memory,
+// every side once a run.
+//
 // With --logos, 1,000 distinct small PDF logos (a box and a word in Helvetica) placed once each
 // in one drawing saved as PNG, beside the same drawing of 1,000 distinct PNG logos: both sides
 // once a run in turn, each a fresh host process, and the PDF side's seconds as times the PNG's.
@@ -38,6 +45,7 @@
 //   build/bin/zkbench_pdfpicture --strokes [--runs RUNS] [HOST ...]
 //   build/bin/zkbench_pdfpicture --logos [--runs RUNS] [HOST ...]
 //   build/bin/zkbench_pdfpicture --pages [--runs RUNS] [HOST ...]
+//   build/bin/zkbench_pdfpicture --costs [--runs RUNS] [HOST ...]
 //
 // With --pages, page 1 of a document of 4,000 pages of 60 links each, placed at its own size by
 // each host saved as PNG, beside pdftoppm's PNG of the same page.
@@ -363,6 +371,7 @@ struct Side {
     std::vector<std::string> argv;
     std::vector<double> seconds;
     std::string failure;  // the first line of a run that did not end well
+    long peakKB = 0;      // the largest of its runs
 
     // "median s (least–most)", and what a run that did not end well said.
     std::string cell() const
@@ -381,6 +390,7 @@ void runSides(std::vector<Side>& sides, int runs, fs::path const& folder)
         for (Side& side : sides) {
             BenchProcess const r = runBenchProcess(side.argv, folder);
             side.seconds.push_back(r.wallMs / 1000.0);
+            side.peakKB = std::max(side.peakKB, r.peakKB);
             if (!r.ok && side.failure.empty())
                 side.failure = firstLine(r.output);
         }
@@ -393,6 +403,22 @@ std::string hostLabel(std::string const& host)
     return (path.parent_path().filename() / path.filename()).string();
 }
 
+// Each host's PNG and PDF saves of the picture `file` placed whole on a drawing of its size.
+std::vector<Side> hostSaves(std::vector<std::string> const& hosts, fs::path const& folder, std::string const& file,
+                            int width, int height)
+{
+    std::vector<Side> sides;
+    std::string const size = std::to_string(width) + ";" + std::to_string(height);
+    for (std::string const& format : {std::string("PNG"), std::string("PDF")}) {
+        std::string const script = "place-" + format + ".zkg";
+        std::ofstream(folder / script) << "OpenDrawing(" + size + ")\nAddPicture(0;0;" + size + ";file;\"" + file +
+                                              "\")\nSaveAs" + format + "File(\"out." + format + "\";replace)\nCloseDrawing()\n";
+        for (std::string const& host : hosts)
+            sides.push_back({hostLabel(host) + " " + format, {host, script}, {}, ""});
+    }
+    return sides;
+}
+
 // The stroke rows: each host's PNG and PDF saves and the poppler tools, every side once a run.
 void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
 {
@@ -401,14 +427,7 @@ void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, i
     for (int strokes : {5000, 10000, 20000, 50000}) {
         std::string const pdf = scatteredStrokes(strokes, 600, 400);
         std::ofstream(folder / "strokes.pdf", std::ios::binary) << pdf;
-        std::vector<Side> sides;
-        for (std::string const& format : {std::string("PNG"), std::string("PDF")}) {
-            std::string const script = "place-" + format + ".zkg";
-            std::ofstream(folder / script) << "OpenDrawing(600;400)\nAddPicture(0;0;600;400;file;\"strokes.pdf\")\nSaveAs" +
-                                                  format + "File(\"out." + format + "\";replace)\nCloseDrawing()\n";
-            for (std::string const& host : hosts)
-                sides.push_back({hostLabel(host) + " " + format, {host, script}, {}, ""});
-        }
+        std::vector<Side> sides = hostSaves(hosts, folder, "strokes.pdf", 600, 400);
         sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "strokes.pdf", "cairo.pdf"}, {}, ""});
         sides.push_back({"pdftoppm -png", {"pdftoppm", "-png", "strokes.pdf", "ppm"}, {}, ""});
         runSides(sides, runs, folder);
@@ -459,6 +478,43 @@ void pageRows(std::vector<std::string> const& hosts, fs::path const& folder, int
             std::printf("| %s | %s | %s | %s | %.0f |\n", file.c_str(), fileSize(fs::file_size(folder / file)).c_str(),
                         sides[s].name.c_str(), sides[s].cell().c_str(), double(peaks[s]) / 1024.0);
         std::fflush(stdout);
+    }
+}
+
+// The costly pictures: each host's PNG and PDF saves at 800 x 600 beside the poppler tools.
+void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
+{
+    struct Picture {
+        char const* name;
+        std::string pdf;
+    };
+    Picture const pictures[] = {
+        {"a mesh of 256 patches folded over the page", meshOfPatches(256)},
+        {"a mesh of 2,000 patches", meshOfPatches(2000)},
+        {"260,000 fills of the whole page", fillsOfThePage(260000)},
+        {"100,000 half-transparent fills", halfTransparentFills(100000)},
+        {"a transparency group drawn 10,000 times", groupFormDrawn(10000)},
+        {"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000)},
+        {"1,000 uses of a soft mask", softMaskUsed(1000)},
+    };
+    std::printf("| picture | file | side | seconds (median, range of %d runs) | peak MB |\n|---|---:|---|---|---:|\n", runs);
+    for (Picture const& picture : pictures) {
+        std::ofstream(folder / "costly.pdf", std::ios::binary) << picture.pdf;
+        std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
+        // The tools have no bound of their own: ended at 120 s (some of these take them minutes).
+        sides.push_back({"pdftoppm -png 800 x 600",
+                         {"timeout", "120", "pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"},
+                         {}, ""});
+        sides.push_back({"pdftocairo -png 800 x 600",
+                         {"timeout", "120", "pdftocairo", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "cairo"},
+                         {}, ""});
+        sides.push_back({"pdftocairo -pdf", {"timeout", "120", "pdftocairo", "-pdf", "costly.pdf", "cairo.pdf"}, {}, ""});
+        runSides(sides, runs, folder);
+        for (Side const& side : sides) {
+            std::printf("| %s | %s | %s | %s | %.0f |\n", picture.name, fileSize(picture.pdf.size()).c_str(),
+                        side.name.c_str(), side.cell().c_str(), double(side.peakKB) / 1024.0);
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -543,6 +599,7 @@ int main(int argc, char** argv)
     bool strokes = false;
     bool logos = false;
     bool pages = false;
+    bool costs = false;
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
@@ -556,6 +613,8 @@ int main(int argc, char** argv)
             logos = true;
         } else if (arg == "--pages") {
             pages = true;
+        } else if (arg == "--costs") {
+            costs = true;
         } else if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -576,8 +635,11 @@ int main(int argc, char** argv)
         fs::remove_all(folder);
         return 0;
     }
-    if (logos) {
-        logoRows(hosts, folder, runs);
+    if (logos || costs) {
+        if (logos)
+            logoRows(hosts, folder, runs);
+        else
+            costRows(hosts, folder, runs);
         fs::remove_all(folder);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <zkplatform/files.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_pdfdoc.h>
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/quartz_threads.h>
 #include <zkplatform/system.h>
@@ -154,6 +155,9 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setWindowMouseHook(nullptr);
         zkplatform::setScreenMouseHook(nullptr);
         zkplatform::setModalWindowHook(nullptr);
+        // The PDF picture worker ends with the plug-in, reaped here rather than left to the
+        // system, which may take a second or more to reap what outlives its parent.
+        zkplatform::endPdfPictureWorker();
         break;
     case zkplatform::kCallPreferences:
         Do_PluginPrefs();
@@ -261,6 +265,7 @@ void Do_PluginShutdown()
 {
     UnRegisterExternalFunctions();
     Shutdown();
+    zkplatform::endPdfPictureWorker();
 }
 
 void Do_PluginIdle(unsigned char) {}

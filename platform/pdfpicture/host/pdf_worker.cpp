@@ -173,7 +173,7 @@ struct Attempt {
   PdfWorkerLack lack = PdfWorkerLack::None;  // what of the system refused it
 };
 
-Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
+Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
   Attempt result;
   PdfWorkerPipe in, out, err, report;
   if (!in.open() || !out.open() || !err.open() || !report.open()) {
@@ -182,7 +182,7 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   }
   int const channels[kPdfWorkerChannels] = {in.fd(0), out.fd(1), err.fd(1), report.fd(1)};
   PdfWorkerServer::Taken taken;
-  if (!PdfWorkerServer::shared().hand(pageNumber, channels, taken, result.lack)) return result;
+  if (!PdfWorkerServer::shared().hand(asked, channels, taken, result.lack)) return result;
   in.close(0);
   out.close(1);
   err.close(1);
@@ -194,6 +194,12 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   Progress progress(taken.server, started);
   std::size_t written = 0;
   if (size == 0) in.close(1);
+  // Asked for pixels, the host reads exactly what they take: an answer longer than that is
+  // nonsense, however long the worker may write.
+  std::size_t const most =
+      sizeof(PdfAnswerHeader) + (asked.inPixels() ? std::size_t(pdfAnswerPixelBytes(asked)) : kPdfWorkerAnswerBytes);
+  // Held at once, not grown by doubling: what pixels take is known (a PDF's length is not).
+  if (asked.inPixels()) x.answer.reserve(most);
   for (;;) {
     // The answer is whole once its channels have ended; how the child then ends (the status
     // the server reports) adds nothing to an answer that checks, and is not waited for.
@@ -215,7 +221,7 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
     if (out.fd(0) >= 0 && (fds[0].revents & readable))
       readSome(out, [&](std::uint8_t const* b, std::size_t n) {
         x.answer.insert(x.answer.end(), b, b + n);
-        x.tooLong = x.answer.size() > kPdfWorkerAnswerBytes + sizeof(PdfAnswerHeader);
+        x.tooLong = x.answer.size() > most;
         return true;
       });
     if (x.tooLong) break;
@@ -248,7 +254,7 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
   bool const serverFailed = !x.pidKnown() || x.reportNonsense || (!child.held() && (!answered || x.late || x.tooLong));
   if (serverFailed) PdfWorkerServer::shared().giveUp(taken.generation);
   if (x.late || x.tooLong || !answered) return result;
-  if (readPdfAnswer(std::move(x.answer), pageNumber, result.run.answer))
+  if (readPdfAnswer(std::move(x.answer), asked, result.run.answer))
     result.run.outcome = PdfWorkerOutcome::Answered;
   else if (saysMemoryRanOut(x.errors))
     result.run.outcome = PdfWorkerOutcome::NoMemory;
@@ -262,14 +268,23 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
 
 std::string pdfWorkerPath() { return PdfWorkerServer::workerPath(); }
 
+void endPdfWorkerServer() { PdfWorkerServer::shared().endWithTheHost(); }
+
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  PdfPictureAsked asked;
+  asked.page = pageNumber;
+  return runPdfWorker(data, size, asked);
+}
+
+PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
+  if (!asked.sound()) return {};
   if (pdfWorkerPath().empty()) {
     static std::atomic<bool> said{false};
     sayCannotBeRead(said, "zkpdfpicture not found");
     return {};
   }
-  Attempt first = attempt(data, size, pageNumber);
-  Attempt last = first.again ? attempt(data, size, pageNumber) : std::move(first);
+  Attempt first = attempt(data, size, asked);
+  Attempt last = first.again ? attempt(data, size, asked) : std::move(first);
   if (last.run.outcome == PdfWorkerOutcome::Failed) sayCannotBeRead(last.lack);
   return std::move(last.run);
 }

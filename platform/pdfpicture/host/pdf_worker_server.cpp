@@ -3,12 +3,14 @@
 #include "pdf_worker_server.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -76,10 +78,10 @@ pid_t spawnServer(std::string const& path, int control, int& error) {
   return pid;
 }
 
-bool send(int control, int page, int const* channels) {
+bool send(int control, PdfPictureAsked const& asked, int const* channels) {
   PdfWorkerRequest request{};
   std::memcpy(request.magic, kPdfWorkerRequestMagic, sizeof request.magic);
-  request.page = page;
+  request.asked = asked;
   iovec part{&request, sizeof request};
   alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int) * kPdfWorkerChannels)] = {};
   msghdr message{};
@@ -106,6 +108,7 @@ PdfWorkerServer& PdfWorkerServer::shared() {
   static auto* server = [] {
     auto* made = new PdfWorkerServer;
     ::pthread_atfork(beforeFork, afterForkInParent, afterForkInChild);
+    std::atexit([] { shared().endWithTheHost(); });
     return made;
   }();
   return *server;
@@ -163,6 +166,10 @@ void PdfWorkerServer::stop() {
   mProcess.kill();
   ::close(mControl);
   mControl = -1;
+  reap();
+}
+
+void PdfWorkerServer::reap() {
   // Reaped here if the host leaves its children to be; gone already if it does not (SIGCHLD
   // ignored, or a thread of its own reaping every child).
   siginfo_t info{};
@@ -177,17 +184,39 @@ void PdfWorkerServer::stop() {
   mPid = -1;
 }
 
-bool PdfWorkerServer::hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack) {
+void PdfWorkerServer::endWithTheHost() {
+  // A thread still asking holds the lock: the server then ends as the socket closes with the
+  // process, and the system reaps it.
+  std::unique_lock<std::mutex> guard(mLock, std::try_to_lock);
+  if (!guard.owns_lock() || mControl < 0) return;
+  // Its end of the socket closed, the server ends its children, reaps them and ends; waited for
+  // a moment, then ended, and reaped here: left to the system, a process that outlives its
+  // parent stays until the system's first process reaps it, a second and more on some systems.
+  ::close(mControl);
+  mControl = -1;
+  if (mProcess.endedFd() >= 0) {
+    auto const until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerEndMilliseconds);
+    for (;;) {
+      auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd ended{mProcess.endedFd(), POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&ended, 1, int(left.count())) != -1 || errno != EINTR) break;
+    }
+  }
+  mProcess.kill();
+  reap();
+}
+
+bool PdfWorkerServer::hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack) {
   std::lock_guard<std::mutex> guard(mLock);
   bool fresh = false;
   if (mControl < 0) {
     if (!start(lack)) return false;
     fresh = true;
   }
-  if (!send(mControl, page, channels)) {
+  if (!send(mControl, asked, channels)) {
     // Gone since the last picture, or not reading: a fresh one, once.
     stop();
-    if (fresh || !start(lack) || !send(mControl, page, channels)) {
+    if (fresh || !start(lack) || !send(mControl, asked, channels)) {
       stop();
       return false;
     }

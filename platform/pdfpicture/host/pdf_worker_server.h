@@ -28,17 +28,24 @@ public:
   // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, starting one when
   // none runs; false when none could be started or it took nothing, with `lack` set where the
   // system refused what a start takes (a descriptor, a process).
-  bool hand(int page, int const* channels, Taken& taken, PdfWorkerLack& lack);
+  bool hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack);
   // The server that took a request failed it (died, answered nonsense, or held a child that had
   // to be killed without being held itself): it is ended, and the next request starts another.
   void giveUp(std::uint64_t generation);
 
   static std::string const& workerPath();
 
+  // At the host's end (the plug-in shut down, or exit): the server asked to end, given
+  // kServerEndMilliseconds to end its children and itself, and reaped; a later picture starts
+  // another.
+  void endWithTheHost();
+  static constexpr int kServerEndMilliseconds = 500;
+
 private:
   PdfWorkerServer() = default;
   bool start(PdfWorkerLack& lack);
   void stop();
+  void reap();
   // A fork of the host holds the host's server and the lock as they stood: the child forgets
   // them, so that it starts a server of its own and never ends the host's (nor keeps it running
   // past the host's end by its copy of the socket).

@@ -30,7 +30,7 @@ namespace zkplatform {
 namespace {
 
 struct Request {
-  int page = 0;
+  PdfPictureAsked asked;
   int fds[kPdfWorkerChannels] = {-1, -1, -1, -1};
 };
 
@@ -68,10 +68,9 @@ int receive(Request& r) {
   }
   bool const sound = got == ssize_t(sizeof request) && (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) == 0 &&
                      received == kPdfWorkerChannels &&
-                     std::memcmp(request.magic, kPdfWorkerRequestMagic, sizeof request.magic) == 0 && request.page >= 1 &&
-                     request.page <= (1 << 24);
+                     std::memcmp(request.magic, kPdfWorkerRequestMagic, sizeof request.magic) == 0 && request.asked.sound();
   if (!sound) closeAll(r);
-  r.page = request.page;
+  r.asked = request.asked;
   return 1;
 }
 
@@ -98,15 +97,16 @@ void report(int fd, PdfWorkerReportWord word) {
   // The address checker keeps its memory caps in a thread of its own, which a fork does not
   // carry: under it, each child starts the worker program afresh for its picture, and that
   // takes on the limits and the caps itself.
-  std::string page = std::to_string(r.page);
+  std::string page = std::to_string(r.asked.page);
+  std::string width = std::to_string(r.asked.pixelWidth), height = std::to_string(r.asked.pixelHeight);
   std::string program = self;
-  char* argv[] = {program.data(), page.data(), nullptr};
+  char* argv[] = {program.data(), page.data(), width.data(), height.data(), nullptr};
   ::execv(self, argv);
   ::_exit(127);
 #else
   (void)self;
   if (!prepareChildForPicture()) ::_exit(3);
-  answerPicture(r.page);
+  answerPicture(r.asked);
 #endif
 }
 
@@ -141,8 +141,12 @@ public:
         break;
       }
     }
-    // The host is gone: so are its pictures.
+    // The host is gone: so are its pictures, reaped before the server ends (left to the system,
+    // a process whose parent has ended stays until the system's first process reaps it).
     for (auto const& [pid, fd] : mReports) ::kill(pid, SIGKILL);
+    for (auto const& [pid, fd] : mReports)
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
     return 0;
   }
 

@@ -94,12 +94,12 @@ void sayPdfWorkerLack(int fd, PdfWorkerLack lack) {
   writeAll(fd, reinterpret_cast<std::uint8_t const*>(line.data()), line.size());
 }
 
-void answerPicture(int page) {
+void answerPicture(PdfPictureAsked const& asked) {
   std::vector<std::uint8_t> picture;
   std::vector<std::uint8_t> answer;
   try {
     if (!readAll(0, picture)) ::_exit(4);
-    answer = drawPdfPicture(picture.data(), picture.size(), page);
+    answer = drawPdfPicture(picture.data(), picture.size(), asked.page, asked.pixelWidth, asked.pixelHeight);
   } catch (...) {
     // Only memory can fail here: the picture's bytes or the answer could not be held.
     PdfAnswerHeader h = emptyPdfAnswer();

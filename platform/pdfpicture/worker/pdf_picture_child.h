@@ -16,8 +16,8 @@ bool prepareChildForPicture();
 // drawing any picture (pdf_worker_protocol.h).
 void sayPdfWorkerLack(int fd, PdfWorkerLack lack);
 
-// Reads the picture from standard input, draws page `page` and writes the answer on standard
-// output; ends the process.
-[[noreturn]] void answerPicture(int page);
+// Reads the picture from standard input, draws the page asked for (as a PDF, or into the pixels
+// asked for) and writes the answer on standard output; ends the process.
+[[noreturn]] void answerPicture(PdfPictureAsked const& asked);
 
 }  // namespace zkplatform

@@ -24,6 +24,7 @@
 #include <zkplatform/pdf_picture_answer.h>
 #include <zkplatform/poppler_reading.h>
 #include "pdf_page_document.h"
+#include "pdf_picture_pixels.h"
 
 namespace zkplatform {
 namespace {
@@ -218,7 +219,8 @@ std::vector<std::uint8_t> lockedAnswer(std::uint8_t const* data, std::size_t siz
   return answerOf(h);
 }
 
-std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, int pageNumber) {
+std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, int pageNumber, int pixelWidth,
+                                    int pixelHeight) {
   PdfAnswerHeader h = emptyPdfAnswer();
   h.page = kPdfPageAnswerNone;
   h.document = kPdfDocumentDamaged;
@@ -265,7 +267,17 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
       h.cropBox[2] = r.x2;
       h.cropBox[3] = r.y2;
     }
-    h.page = !document.pageReadable ? kPdfPageDamaged : soundDrawing(drawPage(page, r, drawn), drawn);
+    if (!document.pageReadable)
+      h.page = kPdfPageDamaged;
+    else if (pixelWidth > 0)
+      h.page = drawPagePixels(page, std::max(std::fabs(r.x2 - r.x1), 1.0), std::max(std::fabs(r.y2 - r.y1), 1.0),
+                              pixelWidth, pixelHeight, drawn);
+    else
+      h.page = soundDrawing(drawPage(page, r, drawn), drawn);
+    if (pixelWidth > 0 && h.page == kPdfPageDrawn) {
+      h.pixelWidth = std::uint32_t(pixelWidth);
+      h.pixelHeight = std::uint32_t(pixelHeight);
+    }
     g_object_unref(page);
   } else if (pageNumber <= pages) {
     h.page = kPdfPageDamaged;
@@ -276,9 +288,15 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
 
 }  // namespace
 
-std::vector<std::uint8_t> drawPdfPicture(std::uint8_t const* data, std::size_t size, int pageNumber) {
+std::vector<std::uint8_t> drawPdfPicture(std::uint8_t const* data, std::size_t size, int pageNumber, int pixelWidth,
+                                         int pixelHeight) {
   try {
-    return answerFor(data, size, pageNumber);
+    PdfPictureAsked asked;
+    asked.page = pageNumber;
+    asked.pixelWidth = pixelWidth;
+    asked.pixelHeight = pixelHeight;
+    if (asked.inPixels() && !asked.sound()) return answerFor(nullptr, 0, pageNumber, 0, 0);
+    return answerFor(data, size, pageNumber, pixelWidth, pixelHeight);
   } catch (std::bad_alloc const&) {
     PdfAnswerHeader h = emptyPdfAnswer();
     h.page = kPdfPageAnswerNone;

@@ -1,8 +1,9 @@
 // zkpdfpicture: opens, checks and draws PDF pictures for the drawing layer, each in a process of
 // its own under hard limits (pdf_picture_limits.h), so that no picture can crash or hang the
 // host. Started by the layer as a fork server (`--serve`, pdf_worker_protocol.h); started with
-// a page number as its one argument, it answers one picture: its bytes on standard input, its
+// a page number as its argument (and, for pixels, their width and height after it), it answers one picture: its bytes on standard input, its
 // answer (pdf_picture_answer.h) on standard output.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,9 +34,17 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], zkplatform::kPdfWorkerServeArgument) == 0)
     return zkplatform::servePdfPictures(argv[0]);
   if (!zkplatform::prepareChildForPicture()) return 3;
-  if (argc != 2) return 2;
-  char* end = nullptr;
-  long const page = std::strtol(argv[1], &end, 10);
-  if (end == argv[1] || *end != '\0' || page < 1 || page > (1L << 24)) return 2;
-  zkplatform::answerPicture(int(page));
+  if (argc != 2 && argc != 4) return 2;
+  long numbers[3] = {0, 0, 0};
+  for (int i = 1; i < argc; ++i) {
+    char* end = nullptr;
+    numbers[i - 1] = std::strtol(argv[i], &end, 10);
+    if (end == argv[i] || *end != '\0' || numbers[i - 1] < 0 || numbers[i - 1] > (1L << 24)) return 2;
+  }
+  zkplatform::PdfPictureAsked asked;
+  asked.page = std::int32_t(numbers[0]);
+  asked.pixelWidth = std::int32_t(numbers[1]);
+  asked.pixelHeight = std::int32_t(numbers[2]);
+  if (!asked.sound()) return 2;
+  zkplatform::answerPicture(asked);
 }

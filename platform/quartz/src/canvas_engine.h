@@ -51,6 +51,31 @@ struct DrawImage::Surface {
   }
 };
 
+// The drawing of a recording canvas whose recording is rendered into bitmaps, kept through one
+// context in two recordings: `vectors` for its documents, and, from its first PDF page on,
+// `pixels` for its bitmaps, where each PDF page is the worker's pixels of it, drawn
+// pixelsPerUnit to a unit of the page (the bitmaps' scale), in place of its vectors. Every other
+// operation reaches both.
+struct RecordingTracks {
+  cairo_surface_t* tee = nullptr;
+  cairo_surface_t* vectors = nullptr;
+  cairo_surface_t* pixels = nullptr;  // null until the first PDF page
+  double pixelsPerUnit = 1.0;
+  RecordingTracks() = default;
+  RecordingTracks(RecordingTracks const&) = delete;
+  RecordingTracks& operator=(RecordingTracks const&) = delete;
+  ~RecordingTracks();
+  // The operations after these reach only the vectors; only the pixels (false, reaching
+  // nothing, where they cannot be made from the vectors so far); both again.
+  void onlyVectors();
+  bool onlyPixels();
+  void both();
+
+ private:
+  void reach(bool toVectors, bool toPixels);
+  bool vectorsReached = true, pixelsReached = false;
+};
+
 struct DrawCanvas::Engine {
   struct Paint {
     std::array<float, 4> rgba{0.0f, 0.0f, 0.0f, 1.0f};
@@ -74,6 +99,9 @@ struct DrawCanvas::Engine {
   DrawTransform textMatrix;  // glyph space -> user space, outside the saved states
   PdfOpLog* log = nullptr;   // a recording canvas's log of what it draws; null elsewhere
   PageBands* bands = nullptr;  // on a page's pixels: the shapes kept to be drawn in bands; null elsewhere
+  RecordingTracks* tracks = nullptr;  // a recording rendered into bitmaps: its two recordings; null elsewhere
+  // A recording made for bitmaps alone: the pixels a point of its PDF pages (0 elsewhere).
+  double pagePixelsPerUnit = 0.0;
   KeptAlive kept;              // for the drawing on cr, past reset: a PDF's fonts are written at its end
 
   Engine() = default;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <tuple>
 #include <utility>
 
 #include "least_recently_used.h"
@@ -12,7 +15,8 @@
 namespace zkplatform {
 namespace {
 
-using Key = std::pair<Sha256Digest, int>;
+// The bytes' digest, the page, and the pixels' size (none for the page's PDF).
+using Key = std::tuple<Sha256Digest, int, int, int>;
 
 using KeptAnswers = LeastRecentlyUsed<Key, std::shared_ptr<PdfPageDrawing>>;
 
@@ -23,10 +27,11 @@ KeptAnswers& keptAnswers() {
 
 std::atomic<PdfPictureDrawer> gDrawer{nullptr};
 
-PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, int pageNumber) {
+PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
   PdfWorkerRun run;
   try {
-    if (readPdfAnswer(drawer(data, size, pageNumber), pageNumber, run.answer)) run.outcome = PdfWorkerOutcome::Answered;
+    if (readPdfAnswer(drawer(data, size, asked.page, asked.pixelWidth, asked.pixelHeight), asked, run.answer))
+      run.outcome = PdfWorkerOutcome::Answered;
   } catch (std::bad_alloc const&) {
     run.outcome = PdfWorkerOutcome::NoMemory;
   }
@@ -39,13 +44,47 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
 void forgetPdfPictureAnswers() { keptAnswers().clear(); }
 
+void endPdfPictureWorker() { endPdfWorkerServer(); }
+
 PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest,
-                               int pageNumber)
+                               int pageNumber, int pixelWidth, int pixelHeight)
     : mOutcome(outcome), mHeader(answer.header), mDrawn(std::move(answer.drawn)),
-      mKeptBytes(sizeof(PdfPageDrawing) + mDrawn.size()), mDigest(digest), mPageNumber(pageNumber) {}
+      mKeptBytes(sizeof(PdfPageDrawing) + mDrawn.size()), mDigest(digest), mPageNumber(pageNumber),
+      mPixelWidth(pixelWidth), mPixelHeight(pixelHeight) {}
 
 PdfPageDrawing::~PdfPageDrawing() {
   if (mRecording != nullptr) cairo_surface_destroy(mRecording);
+  if (mPixels != nullptr) cairo_surface_destroy(mPixels);
+}
+
+cairo_surface_t* PdfPageDrawing::pixels() {
+  std::call_once(mImaged, [&] {
+    // readPdfAnswer held the answer to exactly the pixels asked for; nothing else is believed.
+    std::size_t const rowBytes = std::size_t(mPixelWidth) * 4;
+    if (mOutcome != PdfWorkerOutcome::Answered || mHeader.page != kPdfPageDrawn || mPixelWidth < 1 ||
+        mPixelHeight < 1 || mHeader.pixelWidth != std::uint32_t(mPixelWidth) ||
+        mHeader.pixelHeight != std::uint32_t(mPixelHeight) || mDrawn.size() != rowBytes * std::size_t(mPixelHeight) ||
+        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, mPixelWidth) != int(rowBytes))
+      return;
+    // A worker taken over may write colours brighter than their coverage, which premultiplied
+    // pixels cannot hold: held to it, as the drawing library's own pixels are.
+    for (std::size_t at = 0; at < mDrawn.size(); at += 4) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, mDrawn.data() + at, 4);
+      std::uint32_t const alpha = pixel >> 24;
+      std::uint32_t held = pixel & 0xff000000u;
+      for (int shift : {0, 8, 16}) held |= std::min((pixel >> shift) & 0xffu, alpha) << shift;
+      std::memcpy(mDrawn.data() + at, &held, 4);
+    }
+    cairo_surface_t* image = cairo_image_surface_create_for_data(mDrawn.data(), CAIRO_FORMAT_ARGB32, mPixelWidth,
+                                                                 mPixelHeight, int(rowBytes));
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      return;
+    }
+    mPixels = image;
+  });
+  return mPixels;
 }
 
 // The most units a side of a page's recording may span: the drawing library's PDF writer
@@ -53,9 +92,9 @@ PdfPageDrawing::~PdfPageDrawing() {
 // of 10,240 points drawn at kPdfPageScale reaches; PDF pages may be 14,400.
 constexpr double kRecordedSideUnits = 32768.0;
 
-PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint) {
-  std::call_once(mRecorded, [&] {
-    mRecordingOutcome = kPdfPageDamaged;
+PdfPageOutcome PdfPageDrawing::checked(PdfAccess const* access) {
+  std::call_once(mOpened, [&] {
+    mOpenedOutcome = kPdfPageDamaged;
     void* document = nullptr;
     double imageBytes = 0;
     if (access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes) == 0 || document == nullptr) return;
@@ -66,7 +105,17 @@ PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_
     // bound (its placements hold it while they draw).
     double const images = std::min(imageBytes, double(kPdfAnswersKeptBytes) * 2);
     mKeptBytes += static_cast<std::size_t>(images);
-    keptAnswers().weigh(Key{mDigest, mPageNumber}, shared_from_this(), mKeptBytes);
+    keptAnswers().weigh(Key{mDigest, mPageNumber, 0, 0}, shared_from_this(), mKeptBytes);
+    mOpenedOutcome = kPdfPageDrawn;
+  });
+  return mOpenedOutcome;
+}
+
+PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint) {
+  std::call_once(mRecorded, [&] {
+    mRecordingOutcome = kPdfPageDamaged;
+    if (checked(access) != kPdfPageDrawn) return;
+    void* const document = mDocument.get();
     double box[4] = {};
     if (access->cropBox(document, box) == 0) return;
     double const side = std::max(std::fabs(box[2] - box[0]), std::fabs(box[3] - box[1]));
@@ -89,16 +138,44 @@ PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_
   return mRecordingOutcome;
 }
 
-std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
-                                               int pageNumber) {
-  Key const key{digest, pageNumber};
+namespace {
+
+std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
+                                             PdfPictureAsked const& asked) {
+  Key const key{digest, asked.page, asked.pixelWidth, asked.pixelHeight};
   if (auto kept = keptAnswers().find(key)) return kept;
   PdfPictureDrawer const drawer = gDrawer;
-  PdfWorkerRun run = drawer != nullptr ? drawnBy(drawer, data, size, pageNumber) : runPdfWorker(data, size, pageNumber);
-  auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer), digest, pageNumber);
+  PdfWorkerRun run;
+  try {
+    run = drawer != nullptr ? drawnBy(drawer, data, size, asked) : runPdfWorker(data, size, asked);
+  } catch (std::bad_alloc const&) {
+    // The answer could not be held (pixels are held whole at once): as a worker out of memory.
+    run = PdfWorkerRun{};
+    run.outcome = PdfWorkerOutcome::NoMemory;
+  }
+  auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer), digest, asked.page,
+                                                  asked.pixelWidth, asked.pixelHeight);
   // Only what the worker answered is kept: a worker that failed may not fail again.
   if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing, drawing->keptBytes());
   return drawing;
+}
+
+}  // namespace
+
+std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
+                                               int pageNumber) {
+  PdfPictureAsked asked;
+  asked.page = pageNumber;
+  return drawingAsked(digest, data, size, asked);
+}
+
+std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
+                                              int pageNumber, int pixelWidth, int pixelHeight) {
+  PdfPictureAsked asked;
+  asked.page = pageNumber;
+  asked.pixelWidth = pixelWidth;
+  asked.pixelHeight = pixelHeight;
+  return drawingAsked(digest, data, size, asked);
 }
 
 std::size_t keptPdfAnswersBytes() { return keptAnswers().bytes(); }

@@ -23,7 +23,8 @@ namespace zkplatform {
 // One page of one picture as the worker answered it.
 class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
  public:
-  PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest, int pageNumber);
+  PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest, int pageNumber,
+                 int pixelWidth = 0, int pixelHeight = 0);
   ~PdfPageDrawing();
   PdfPageDrawing(PdfPageDrawing const&) = delete;
   PdfPageDrawing& operator=(PdfPageDrawing const&) = delete;
@@ -38,19 +39,30 @@ class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
   // point: kPdfPageScale, as the worker drew it, or fewer for a page too large to be recorded
   // so).
   PdfPageOutcome recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint);
+  // The worker's PDF of the page opened by the reading module, which checks it as it opens it
+  // (drawn when it passed), without drawing it: a page placed only in bitmaps is refused where
+  // its PDF would be.
+  PdfPageOutcome checked(PdfAccess const* access);
+  // Of a page the worker drew into pixels: the pixels as an image of the drawing library (null
+  // for a PDF page, or one not drawn), alive as long as this drawing.
+  cairo_surface_t* pixels();
 
  private:
   PdfWorkerOutcome mOutcome;
   PdfAnswerHeader mHeader;
-  std::vector<std::uint8_t> mDrawn;  // given up once recorded
+  std::vector<std::uint8_t> mDrawn;  // given up once recorded; the pixels of a page drawn into them
   std::atomic<std::size_t> mKeptBytes;
   Sha256Digest mDigest;
   int mPageNumber;
-  std::once_flag mRecorded;
+  std::once_flag mOpened, mRecorded;
+  PdfPageOutcome mOpenedOutcome = kPdfPageDamaged;
   PdfPageOutcome mRecordingOutcome = kPdfPageDamaged;
   std::shared_ptr<void> mDocument;  // holds the fonts the recording draws with
   cairo_surface_t* mRecording = nullptr;
   double mUnitsPerPoint = kPdfPageScale;
+  int mPixelWidth, mPixelHeight;
+  std::once_flag mImaged;
+  cairo_surface_t* mPixels = nullptr;
 };
 
 // Page `pageNumber` of the picture of these bytes (whose digest is `digest`): kept, or drawn by
@@ -59,6 +71,10 @@ class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
 // and not kept).
 std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
                                                int pageNumber);
+// The same page drawn by the worker into exactly pixelWidth x pixelHeight pixels, kept apart from
+// its PDF and from its other sizes.
+std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
+                                              int pageNumber, int pixelWidth, int pixelHeight);
 
 // What the kept pages hold, in bytes.
 std::size_t keptPdfAnswersBytes();

@@ -36,7 +36,7 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* dat
     content->facts.minor = int(h.minor);
     content->pages = int(h.pageCount);
     content->drawn.emplace(1, first);
-    if (content->pages > 1) content->bytes = std::make_shared<std::vector<std::uint8_t> const>(data, data + size);
+    if (content->pages > 0) content->bytes = std::make_shared<std::vector<std::uint8_t> const>(data, data + size);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(content)));
     }();
   } catch (std::bad_alloc const&) {

@@ -27,7 +27,7 @@ struct PdfDocument::Content {
   } facts;
   int pages = 0;  // none when a password is needed
   Sha256Digest digest{};
-  // The picture's bytes while a page past the first may be asked for.
+  // The picture's bytes, for the pages past the first and for the pixels of any page.
   std::shared_ptr<std::vector<std::uint8_t> const> bytes;
 
   Content() = default;
@@ -43,6 +43,13 @@ struct PdfDocument::Content {
     auto drawing = pdfPageDrawing(digest, bytes->data(), bytes->size(), pageNumber);
     drawn.emplace(pageNumber, drawing);
     return drawing;
+  }
+
+  // The worker's drawing of the page into exactly these pixels (kept with the worker's answers,
+  // not here: a page placed at many sizes is not held at all of them).
+  std::shared_ptr<PdfPageDrawing> pixels(int pageNumber, int pixelWidth, int pixelHeight) const {
+    if (!hasPage(pageNumber) || bytes == nullptr) return nullptr;
+    return pdfPagePixels(digest, bytes->data(), bytes->size(), pageNumber, pixelWidth, pixelHeight);
   }
 
   mutable std::mutex mutex;

@@ -10,6 +10,8 @@
 
 #include <zkplatform/quartz_pdf.h>
 
+#include <cairo-tee.h>
+
 #include "canvas_engine.h"
 #include "workers.h"
 #include "no_throw.h"
@@ -21,6 +23,8 @@ namespace zkplatform {
 
 struct DrawRecording::Content {
   cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points; null when kept as pixels
+  // The same for the bitmaps, where it differs: PDF pages as the worker's pixels (null for none).
+  cairo_surface_t* pixelSurface = nullptr;
   std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
   std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, RGBA as render gives it
   bool libraryOrder = false;           // the pixels are still in the library's order
@@ -32,7 +36,10 @@ struct DrawRecording::Content {
   Content& operator=(Content const&) = delete;
   ~Content() {
     if (surface != nullptr) cairo_surface_destroy(surface);
+    if (pixelSurface != nullptr) cairo_surface_destroy(pixelSurface);
   }
+  // What a bitmap is rendered from.
+  cairo_surface_t* bitmapSurface() const { return pixelSurface != nullptr ? pixelSurface : surface; }
   // The library's recording or pixels to draw from: a drawing kept for its document has
   // neither, nor has one whose pixels are lent.
   bool drawable() const { return surface != nullptr || !pixels.empty(); }
@@ -159,7 +166,7 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
   cairo_scale(cr, static_cast<double>(width) / mWidth, static_cast<double>(height) / mHeight);
   cairo_rectangle(cr, 0.0, 0.0, mWidth, mHeight);
   cairo_clip(cr);
-  cairo_set_source_surface(cr, mContent->surface, 0.0, 0.0);
+  cairo_set_source_surface(cr, mContent->bitmapSurface(), 0.0, 0.0);
   cairo_paint(cr);
   cairo_restore(cr);
   return finishRender(surface, cr, overWhite, buffer, width, height, bytesPerRow);
@@ -258,25 +265,105 @@ void DrawRecording::forget(std::vector<std::uint8_t> const* pdf) { remember(pdf,
 
 RecordingCanvas::RecordingCanvas(double width, double height) : mWidth(width), mHeight(height) {}
 
-std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height, bool writesPdf) {
-  return onRecording(width, height, true, writesPdf);
+RecordingTracks::~RecordingTracks() {
+  for (cairo_surface_t* s : {tee, vectors, pixels})
+    if (s != nullptr) cairo_surface_destroy(s);
+}
+
+void RecordingTracks::reach(bool toVectors, bool toPixels) {
+  if (toPixels != pixelsReached) {
+    if (toPixels) cairo_tee_surface_add(tee, pixels);
+    else cairo_tee_surface_remove(tee, pixels);
+    pixelsReached = toPixels;
+  }
+  if (toVectors != vectorsReached) {
+    if (toVectors) cairo_tee_surface_add(tee, vectors);
+    else cairo_tee_surface_remove(tee, vectors);
+    vectorsReached = toVectors;
+  }
+}
+
+void RecordingTracks::onlyVectors() {
+  if (pixels == nullptr && pixelsPerUnit > 0.0) {
+    // The bitmaps' recording begins as the document's so far (a snapshot the library takes of it).
+    cairo_rectangle_t extents{};
+    cairo_recording_surface_get_extents(vectors, &extents);
+    cairo_surface_t* made = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cr = cairo_create(made);
+    cairo_set_source_surface(cr, vectors, 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_status_t const status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status == CAIRO_STATUS_SUCCESS && cairo_surface_status(made) == CAIRO_STATUS_SUCCESS) {
+      pixels = made;
+    } else {
+      cairo_surface_destroy(made);
+      pixelsPerUnit = 0.0;  // drawn from the document's recording, as without a scale
+    }
+  }
+  if (pixels != nullptr) reach(true, false);
+}
+
+bool RecordingTracks::onlyPixels() {
+  if (pixels == nullptr) return false;
+  reach(false, true);
+  return true;
+}
+
+void RecordingTracks::both() {
+  if (pixels != nullptr) reach(true, true);
+}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height, bool writesPdf,
+                                                         double bitmapPixelsPerPoint) {
+  return onRecording(width, height, true, writesPdf, bitmapPixelsPerPoint);
 }
 
 std::unique_ptr<RecordingCanvas> RecordingCanvas::createForDocument(double width, double height) {
-  std::unique_ptr<RecordingCanvas> canvas = onRecording(width, height, false, true);
+  std::unique_ptr<RecordingCanvas> canvas = onRecording(width, height, false, true, 0.0);
   if (canvas) canvas->mForDocument = true;
   return canvas;
 }
 
+namespace {
+
+// What a drawing kept for bitmaps too draws into: a tee of the library's, whose every operation
+// reaches the recordings it is given (RecordingTracks), and whose own target is a window of the
+// page's size onto a recording of no extent, which keeps nothing but gives the context the
+// page's extents (for the groups and clips it makes). Null where the library failed.
+cairo_surface_t* trackedSurface(RecordingTracks& tracks, double width, double height) {
+  cairo_surface_t* none = newRecordingSurface(0.0, 0.0);
+  if (none == nullptr) return nullptr;
+  cairo_surface_t* window = cairo_surface_create_for_rectangle(none, 0.0, 0.0, width, height);
+  cairo_surface_destroy(none);  // the window keeps it
+  tracks.tee = cairo_tee_surface_create(window);
+  cairo_surface_destroy(window);
+  tracks.vectors = newRecordingSurface(width, height);
+  if (tracks.vectors == nullptr || cairo_surface_status(tracks.tee) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_tee_surface_add(tracks.tee, tracks.vectors);
+  if (cairo_surface_status(tracks.tee) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return cairo_surface_reference(tracks.tee);
+}
+
+}  // namespace
+
 std::unique_ptr<RecordingCanvas> RecordingCanvas::onRecording(double width, double height, bool keepsShapes,
-                                                              bool writesPdf) {
+                                                              bool writesPdf, double bitmapPixelsPerPoint) {
   return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
     if (!usableSize(width, height)) return nullptr;
+    std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(width, height));
     // A recording of no extent has the library's state and paths of one of the page, but every
     // shape falls outside it, and it keeps none.
-    cairo_surface_t* surface = keepsShapes ? newRecordingSurface(width, height) : newRecordingSurface(0.0, 0.0);
+    cairo_surface_t* surface = nullptr;
+    bool const forBitmaps = keepsShapes && std::isfinite(bitmapPixelsPerPoint) && bitmapPixelsPerPoint > 0.0;
+    if (forBitmaps && writesPdf) {
+      canvas->mTracks = std::make_unique<RecordingTracks>();
+      canvas->mTracks->pixelsPerUnit = bitmapPixelsPerPoint;
+      surface = trackedSurface(*canvas->mTracks, width, height);
+    } else {
+      surface = keepsShapes ? newRecordingSurface(width, height) : newRecordingSurface(0.0, 0.0);
+    }
     if (surface == nullptr) return nullptr;
-    std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(width, height));
     cairo_t* cr = cairo_create(surface);
     cairo_surface_destroy(surface);  // the context keeps it
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
@@ -285,6 +372,9 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::onRecording(double width, doub
     }
     canvas->engine().vector = true;
     canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, height});
+    canvas->engine().tracks = canvas->mTracks.get();
+    // No one reads its document: the bitmaps' recording is the only one.
+    if (forBitmaps && !writesPdf) canvas->engine().pagePixelsPerUnit = bitmapPixelsPerPoint;
     if (writesPdf) {
       canvas->mLog = std::make_unique<PdfOpLog>();
       canvas->engine().log = canvas->mLog.get();
@@ -432,8 +522,15 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
     auto content = std::make_unique<DrawRecording::Content>();
     if (!mPixels.empty()) return finishOnPixels(std::move(content));
     if (mForDocument) return finishForDocument(std::move(content));
-    content->surface = cairo_surface_reference(cairo_get_target(cr));
+    if (mTracks) {
+      content->surface = cairo_surface_reference(mTracks->vectors);
+      if (mTracks->pixels != nullptr) content->pixelSurface = cairo_surface_reference(mTracks->pixels);
+    } else {
+      content->surface = cairo_surface_reference(cairo_get_target(cr));
+    }
     engine().reset(nullptr, {});
+    engine().tracks = nullptr;
+    mTracks.reset();
     content->kept = std::move(engine().kept);
     engine().log = nullptr;
     if (mLog && mLog->complete()) {
@@ -441,7 +538,9 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
       content->log = std::move(mLog);
     }
     mLog.reset();
-    if (cairo_surface_status(content->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    if (cairo_surface_status(content->surface) != CAIRO_STATUS_SUCCESS ||
+        (content->pixelSurface != nullptr && cairo_surface_status(content->pixelSurface) != CAIRO_STATUS_SUCCESS))
+      return nullptr;
     return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
   });
 }
@@ -492,6 +591,23 @@ bool RecordingCanvas::logSaysThePage() {
   return false;
 }
 
+namespace {
+
+// Paints the source into the rectangle of the current user space (its top the max y).
+void paintRecordingInto(cairo_t* cr, cairo_surface_t* source, DrawRecording const& recording, DrawRect const& rect) {
+  cairo_save(cr);
+  // The recording runs from the top left, y down; the rectangle's top is its max y.
+  cairo_translate(cr, rect.x, rect.y + rect.height);
+  cairo_scale(cr, rect.width / recording.width(), -rect.height / recording.height());
+  cairo_rectangle(cr, 0.0, 0.0, recording.width(), recording.height());
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, source, 0.0, 0.0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
 void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& rect) {
   Engine& e = engine();
   e.logIncomplete();
@@ -502,22 +618,23 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
   if (!content.drawable()) return;
   std::size_t const pixelWidth = static_cast<std::size_t>(recording.width());
   if (content.surface == nullptr) recording.mContent->inRgbaOrder(pixelWidth);
+  // Pixels take the recording of the bitmaps, a document the document's.
+  bool const onPixels = cairo_surface_get_type(cairo_get_target(e.cr)) == CAIRO_SURFACE_TYPE_IMAGE;
   cairo_surface_t* source = content.surface != nullptr
-                                ? cairo_surface_reference(content.surface)
+                                ? cairo_surface_reference(onPixels ? content.bitmapSurface() : content.surface)
                                 : makeImageSurface(content.pixels.data(), pixelWidth,
                                                    static_cast<std::size_t>(recording.height()), pixelWidth * 4);
   if (source == nullptr) return;
   keepAlive(e.kept, content.kept);
   PathKeeper keep(e.cr);
-  cairo_save(e.cr);
-  // The recording runs from the top left, y down; the rectangle's top is its max y.
-  cairo_translate(e.cr, rect.x, rect.y + rect.height);
-  cairo_scale(e.cr, rect.width / recording.width(), -rect.height / recording.height());
-  cairo_rectangle(e.cr, 0.0, 0.0, recording.width(), recording.height());
-  cairo_clip(e.cr);
-  cairo_set_source_surface(e.cr, source, 0.0, 0.0);
-  cairo_paint(e.cr);
-  cairo_restore(e.cr);
+  if (e.tracks != nullptr && content.pixelSurface != nullptr) {
+    e.tracks->onlyVectors();
+    paintRecordingInto(e.cr, source, recording, rect);
+    if (e.tracks->onlyPixels()) paintRecordingInto(e.cr, content.pixelSurface, recording, rect);
+    e.tracks->both();
+  } else {
+    paintRecordingInto(e.cr, source, recording, rect);
+  }
   cairo_surface_destroy(source);
 }
 

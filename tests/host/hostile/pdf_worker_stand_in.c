@@ -21,7 +21,14 @@
 //   %answer D P N X1 Y1 X2 Y2 W
 //              answers a well-formed header (document status D, page status P, N pages, crop box
 //              X1 Y1 X2 Y2) and, as the drawn page, whatever follows the line "%drawn" in the
-//              picture, in writes of W bytes: a worker that answers what cairo never writes
+//              picture, in writes of W bytes: a worker that answers what cairo never writes.
+//              Asked for pixels, it answers them instead, opaque, of the colour the drawn page
+//              fills its first line with ("R G B rg" at a line's start; green where there is
+//              none), as the word after "%pixels" says (none: exactly those asked for):
+//                short / long  a byte fewer or more than they take (the header says so too)
+//                wide          one column more than asked, with its bytes
+//                huge          a header of 40,000 x 40,000 pixels, and bytes without end
+//                silent        the header, then nothing, never ending
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <signal.h>
@@ -46,7 +53,65 @@ struct Header {
   uint32_t document, page, pageCount, encrypted, unlocked, copying, printing, major, minor, reserved;
   double cropBox[4];
   uint64_t drawnBytes;
+  uint32_t pixelWidth, pixelHeight;
 };
+
+// The worker's request (pdf_worker_protocol.h): a magic, the page and the pixels asked for (none
+// for a PDF), with four descriptors.
+struct Request {
+  char magic[8];
+  int32_t page, pixelWidth, pixelHeight;
+};
+
+static struct Request asked;
+
+static int writeAllOf(char const* data, size_t size) {
+  for (size_t at = 0; at < size;) {
+    ssize_t const put = write(1, data + at, size - at);
+    if (put <= 0) return 0;
+    at += (size_t)put;
+  }
+  return 1;
+}
+
+// The colour of the first line of the drawn page that begins "R G B rg", as ARGB32; green.
+static uint32_t colourOf(char const* drawn, size_t size) {
+  for (size_t at = 0; drawn != NULL && at + 1 < size; ++at) {
+    if (at > 0 && drawn[at - 1] != '\n') continue;
+    double r, g, b;
+    char op[3];
+    if (sscanf(drawn + at, "%lf %lf %lf %2s", &r, &g, &b, op) == 4 && strcmp(op, "rg") == 0)
+      return 0xff000000u | (uint32_t)(r * 255.0 + 0.5) << 16 | (uint32_t)(g * 255.0 + 0.5) << 8 | (uint32_t)(b * 255.0 + 0.5);
+  }
+  return 0xff00ff00u;
+}
+
+// Pixels for the request, shaped as the picture's "%pixels" word says.
+static int answerPixels(struct Header* h, uint32_t colour) {
+  char const* word = strstr(head, "%pixels ");
+  char mode[16] = "";
+  if (word != NULL && sscanf(word, "%%pixels %15s", mode) != 1) mode[0] = '\0';
+  uint64_t width = (uint64_t)asked.pixelWidth, height = (uint64_t)asked.pixelHeight;
+  if (strcmp(mode, "wide") == 0) width += 1;
+  if (strcmp(mode, "huge") == 0) width = height = 40000;
+  h->pixelWidth = h->page == 0 ? (uint32_t)width : 0;
+  h->pixelHeight = h->page == 0 ? (uint32_t)height : 0;
+  uint64_t bytes = width * height * 4;
+  if (strcmp(mode, "short") == 0) bytes -= 1;
+  if (strcmp(mode, "long") == 0) bytes += 1;
+  h->drawnBytes = h->page == 0 ? bytes : 0;
+  if (fwrite(h, sizeof *h, 1, stdout) != 1 || fflush(stdout) != 0) return 1;
+  if (strcmp(mode, "silent") == 0)
+    for (;;) pause();
+  static uint32_t row[1 << 14];
+  for (size_t i = 0; i < sizeof row / sizeof row[0]; ++i) row[i] = colour;
+  for (uint64_t at = 0; at < h->drawnBytes;) {
+    uint64_t const n = h->drawnBytes - at < sizeof row ? h->drawnBytes - at : sizeof row;
+    if (!writeAllOf((char const*)row, (size_t)n)) return 1;
+    at += n;
+  }
+  return 0;
+}
 
 static int answer(size_t size) {
   struct Header h;
@@ -66,6 +131,7 @@ static int answer(size_t size) {
   if (sscanf(words, "%%answer %u %u %u %lf %lf %lf %lf %lu", &h.document, &h.page, &h.pageCount, &h.cropBox[0],
              &h.cropBox[1], &h.cropBox[2], &h.cropBox[3], &chunk) != 8 || chunk == 0)
     return 9;
+  if (asked.pixelWidth > 0) return answerPixels(&h, colourOf(drawn, drawn != NULL ? (size_t)(picture + size - drawn) : 0));
   h.drawnBytes = drawn != NULL ? (uint64_t)(picture + size - drawn) : 0;
   if (fwrite(&h, sizeof h, 1, stdout) != 1 || fflush(stdout) != 0) return 1;
   for (size_t at = 0; at < h.drawnBytes; at += chunk) {
@@ -132,12 +198,6 @@ static int child(void) {
   return 0;
 }
 
-// The worker's request (pdf_worker_protocol.h): a magic and the page, with four descriptors.
-struct Request {
-  char magic[8];
-  int32_t page;
-};
-
 static int receive(int fds[4]) {
   struct Request request;
   struct iovec part = {&request, sizeof request};
@@ -152,6 +212,7 @@ static int receive(int fds[4]) {
   struct cmsghdr* c = CMSG_FIRSTHDR(&message);
   if (got <= 0 || c == NULL || c->cmsg_len != CMSG_LEN(4 * sizeof(int))) return 0;
   memcpy(fds, CMSG_DATA(c), 4 * sizeof(int));
+  asked = request;
   return 1;
 }
 

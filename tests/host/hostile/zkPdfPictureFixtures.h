@@ -589,6 +589,95 @@ inline std::string blanksAfterTheFirstPage(int pages, std::uint64_t megabytes)
     return pdfOf(objects);
 }
 
+// Pictures that cost their drawing dearly, each on a 200 x 100 page: what the worker draws for
+// the host's bitmaps, under its limits.
+
+// `count` repetitions of `piece`.
+inline std::string repeated(std::string const& piece, int count)
+{
+    std::string all;
+    all.reserve(piece.size() * std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        all += piece;
+    return all;
+}
+
+// A 200 x 100 page of the given resources whose content `content` is deflated, further objects
+// from 5 on.
+inline std::string deflatedPage(std::string const& resources, std::string const& content, std::vector<std::string> more = {})
+{
+    std::vector<std::string> objects = onePage(resources, flateStream(deflated(content)));
+    objects.insert(objects.end(), more.begin(), more.end());
+    return pdfOf(objects);
+}
+
+// A free-form mesh of `patches` Coons patches (shading type 6), each folded over the whole page:
+// its corners on the page's corners and its control points thrown across it.
+inline std::string meshOfPatches(int patches)
+{
+    std::string data;
+    auto const put16 = [&data](unsigned v) {
+        data += char(v >> 8 & 0xff);
+        data += char(v & 0xff);
+    };
+    unsigned seed = 12345;
+    auto const next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xffff;
+    };
+    for (int p = 0; p < patches; ++p) {
+        data += '\0';  // a patch of its own
+        unsigned const corners[4][2] = {{0, 0}, {0, 65535}, {65535, 65535}, {65535, 0}};
+        for (int side = 0; side < 4; ++side) {
+            put16(corners[side][0]);
+            put16(corners[side][1]);
+            for (int k = 0; k < 2; ++k) {
+                put16(next());
+                put16(next());
+            }
+        }
+        for (int c = 0; c < 12; ++c)
+            data += char(next() & 0xff);
+    }
+    std::string const shading = flateStream(deflated(data), "/ShadingType 6 /ColorSpace /DeviceRGB /BitsPerCoordinate 16 "
+                                                             "/BitsPerComponent 8 /BitsPerFlag 8 /Decode [0 200 0 100 0 1 0 1 0 1]");
+    return deflatedPage("<< /Shading << /Sh0 5 0 R >> >>", "/Sh0 sh\n", {shading});
+}
+
+inline std::string fillsOfThePage(int fills) { return deflatedPage("<< >>", repeated("0 0 200 100 re f\n", fills)); }
+
+inline std::string halfTransparentFills(int fills)
+{
+    return deflatedPage("<< /ExtGState << /G0 << /ca 0.5 >> >> >>", "/G0 gs\n" + repeated("0 0.5 0 rg 0 0 200 100 re f\n", fills));
+}
+
+inline std::string groupFormDrawn(int drawings)
+{
+    std::string const form = streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency >> "
+                                          "/Resources << /ExtGState << /G0 << /ca 0.5 >> >> >>",
+                                          "/G0 gs 0 0 1 rg 0 0 200 100 re f");
+    return deflatedPage("<< /XObject << /Fm0 5 0 R >> >>", repeated("/Fm0 Do\n", drawings), {form});
+}
+
+// A 64 x 64 grey image, drawn `drawings` times over the page.
+inline std::string smallImageDrawn(int drawings)
+{
+    std::string const image = flateStream(deflated(std::string(64 * 64, '\x80')),
+                                          "/Type /XObject /Subtype /Image /Width 64 /Height 64 /ColorSpace /DeviceGray "
+                                          "/BitsPerComponent 8");
+    return deflatedPage("<< /XObject << /Im0 5 0 R >> >>", repeated("q 200 0 0 100 0 0 cm /Im0 Do Q\n", drawings), {image});
+}
+
+// The page filled `uses` times through a soft mask of a luminosity group (object 5).
+inline std::string softMaskUsed(int uses)
+{
+    std::string const group = streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency "
+                                           "/CS /DeviceGray >> /Resources << >>",
+                                           "0.5 g 0 0 200 100 re f");
+    return deflatedPage("<< /ExtGState << /M0 << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>",
+                        repeated("q /M0 gs 0 0.5 0 rg 0 0 200 100 re f Q\n", uses), {group});
+}
+
 }  // namespace zkPdfPictureFixtures
 
 #endif

@@ -45,7 +45,7 @@ int gAnswers = 0;
 
 // Stands in for the worker: the picture's bytes are the side of its images and their number
 // ("side*images", one where it is not given).
-std::vector<std::uint8_t> drawnImage(std::uint8_t const* data, std::size_t size, int)
+std::vector<std::uint8_t> drawnImage(std::uint8_t const* data, std::size_t size, int, int, int)
 {
     ++gAnswers;
     std::string const picture(reinterpret_cast<char const*>(data), size);

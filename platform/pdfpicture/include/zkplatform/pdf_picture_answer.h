@@ -1,11 +1,12 @@
 // What the PDF picture worker answers the host, on its standard output: one fixed header, then
 // the page drawn by the worker into a PDF of cairo's own (its own font subsets, no picture's
-// objects), which the host draws as it draws any picture. Both sides are built together, so the
+// objects), which the host draws as it draws any picture, or, asked for pixels, the page drawn
+// into exactly those pixels, which the host places in its bitmaps as they are. Both sides are built together, so the
 // header is the same struct in the same byte order; the host still trusts nothing in it that it
 // has not checked (see readPdfAnswer).
 //
-// The request is the page number (from 1) as the worker's one argument and the picture's bytes
-// on its standard input, until its end.
+// The request is the page number (from 1) as the worker's argument (with the pixels' width and
+// height after it, when asked) and the picture's bytes on its standard input, until its end.
 #pragma once
 
 #include <cmath>
@@ -17,6 +18,7 @@
 
 #include <zkplatform/pdf_page_outcome.h>
 #include <zkplatform/pdf_picture_limits.h>
+#include <zkplatform/pdf_worker_protocol.h>
 
 namespace zkplatform {
 
@@ -43,6 +45,10 @@ struct PdfAnswerHeader {
   std::uint32_t reserved;
   double cropBox[4];  // x1, y1, x2, y2 of the page asked for, as it is shown (turned by its /Rotate)
   std::uint64_t drawnBytes;
+  // Of a page drawn into pixels: their size, as asked; the page's bytes are its rows from the
+  // top, four bytes a pixel in the drawing library's own order (ARGB32, alpha premultiplied),
+  // none between rows. Zero for a page drawn into a PDF.
+  std::uint32_t pixelWidth, pixelHeight;
 };
 
 // The worker draws the page at this many units a point (its PDF's page that many times the
@@ -63,8 +69,13 @@ inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '
 // An answer as the host holds it once checked.
 struct PdfAnswer {
   PdfAnswerHeader header{};
-  std::vector<std::uint8_t> drawn;  // the cairo-written PDF of the page
+  std::vector<std::uint8_t> drawn;  // the cairo-written PDF of the page, or its pixels
 };
+
+// The bytes a page drawn into the pixels asked for takes (zero for a PDF page).
+inline std::uint64_t pdfAnswerPixelBytes(PdfPictureAsked const& asked) {
+  return asked.inPixels() ? std::uint64_t(asked.pixelWidth) * std::uint64_t(asked.pixelHeight) * 4 : 0;
+}
 
 // The header of an answer, for the worker to fill in.
 inline PdfAnswerHeader emptyPdfAnswer() {
@@ -74,11 +85,13 @@ inline PdfAnswerHeader emptyPdfAnswer() {
   return h;
 }
 
-// True when `bytes` is a whole answer for page `pageNumber` that makes sense: a known status,
-// facts of 0 or 1, a bounded page count and a finite box; a page that is there exactly when the
-// count says so; for a drawn page a box that is not empty and exactly the PDF it announces.
-inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, PdfAnswer& answer) {
-  if (bytes.size() < sizeof(PdfAnswerHeader)) return false;
+// True when `bytes` is a whole answer for what was asked that makes sense: a known status, facts
+// of 0 or 1, a bounded page count and a finite box; a page that is there exactly when the count
+// says so; for a drawn page a box that is not empty and exactly the PDF it announces, or, asked
+// for pixels, exactly the pixels asked for (their size, and their bytes to the last).
+inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfPictureAsked const& asked, PdfAnswer& answer) {
+  if (bytes.size() < sizeof(PdfAnswerHeader) || (asked.inPixels() && !asked.sound())) return false;
+  int const pageNumber = asked.page;
   PdfAnswerHeader h;
   std::memcpy(&h, bytes.data(), sizeof h);
   if (std::memcmp(h.magic, kPdfAnswerMagic, sizeof h.magic) != 0 || h.document > kPdfDocumentNoMemory ||
@@ -92,7 +105,15 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, Pdf
   std::size_t const rest = bytes.size() - sizeof h;
   bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageDrawn;
   if (h.drawnBytes != rest || (drawn != (rest > 0)) || rest > kPdfWorkerAnswerBytes) return false;
-  if (drawn && (rest < 5 || std::memcmp(bytes.data() + sizeof h, "%PDF-", 5) != 0)) return false;
+  if (asked.inPixels()) {
+    if (drawn && (h.pixelWidth != std::uint32_t(asked.pixelWidth) || h.pixelHeight != std::uint32_t(asked.pixelHeight) ||
+                  h.drawnBytes != pdfAnswerPixelBytes(asked)))
+      return false;
+    if (!drawn && (h.pixelWidth != 0 || h.pixelHeight != 0)) return false;
+  } else if (h.pixelWidth != 0 || h.pixelHeight != 0 ||
+             (drawn && (rest < 5 || std::memcmp(bytes.data() + sizeof h, "%PDF-", 5) != 0))) {
+    return false;
+  }
   // The worker draws no page of an empty box (as the reader cannot place one).
   if (drawn && (h.cropBox[2] == h.cropBox[0] || h.cropBox[3] == h.cropBox[1])) return false;
   if (h.document != kPdfDocumentOpened && (h.pageCount != 0 || h.page != kPdfPageAnswerNone)) return false;
@@ -102,6 +123,12 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, Pdf
   bytes.erase(bytes.begin(), bytes.begin() + sizeof h);
   answer.drawn = std::move(bytes);
   return true;
+}
+
+inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, PdfAnswer& answer) {
+  PdfPictureAsked asked;
+  asked.page = pageNumber;
+  return readPdfAnswer(std::move(bytes), asked, answer);
 }
 
 }  // namespace zkplatform

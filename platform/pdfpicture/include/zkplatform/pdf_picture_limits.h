@@ -28,6 +28,12 @@ constexpr std::uint64_t kPdfWorkerFileSize = 0;
 // The most the host reads of its answer, and of what it writes on its error stream.
 constexpr std::size_t kPdfWorkerAnswerBytes = std::size_t{512} << 20;
 constexpr std::size_t kPdfWorkerErrorBytes = std::size_t{64} << 10;
+// The most pixels the host asks the worker to draw a page into (four bytes each: 256 MB), and the
+// longest side (the drawing library's): a page placed larger in a bitmap is drawn into fewer
+// pixels, which the host scales up. The host reads of an answer of pixels exactly the bytes of
+// the pixels it asked for.
+constexpr std::uint64_t kPdfWorkerMostPixels = std::uint64_t{1} << 26;
+constexpr std::int32_t kPdfWorkerMostSide = 32767;
 // The most the host keeps of the worker's answers, with the images their recorded pages hold
 // decoded (least recently used given up first).
 constexpr std::size_t kPdfAnswersKeptBytes = std::size_t{256} << 20;

@@ -24,6 +24,13 @@ struct PdfWorkerRun {
 };
 
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber);
+// The same for what `asked` says: a page as a PDF, or drawn into pixels (Failed for a size
+// past the bounds of pdf_worker_protocol.h).
+PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked);
+
+// Ends the worker's fork server and its children, if one runs, and reaps them: for the host's
+// end, so that none of them outlives it waiting for the system to reap it.
+void endPdfWorkerServer();
 
 // The worker program beside the plug-in or program the layer is linked into (however the path
 // it was loaded by was written), else where the build put it; empty when there is none.

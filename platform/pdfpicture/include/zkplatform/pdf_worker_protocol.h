@@ -8,16 +8,36 @@
 
 #include <cstdint>
 
+#include <zkplatform/pdf_picture_limits.h>
+
 namespace zkplatform {
 
 inline constexpr char kPdfWorkerServeArgument[] = "--serve";
 
-struct PdfWorkerRequest {
-  char magic[8];
-  std::int32_t page;
+// What the host asks of a picture: a page (from 1), drawn into cairo's PDF when no pixel size is
+// given, else into pixels of exactly pixelWidth x pixelHeight (each side from 1 to
+// kPdfWorkerMostSide, their product at most kPdfWorkerMostPixels), for the bitmaps it places
+// them in.
+struct PdfPictureAsked {
+  std::int32_t page = 1;
+  std::int32_t pixelWidth = 0;
+  std::int32_t pixelHeight = 0;
+  bool inPixels() const { return pixelWidth != 0 || pixelHeight != 0; }
+  // A page the worker may be asked for: a vector page, or pixels within the bounds.
+  bool sound() const {
+    if (page < 1 || page > (1 << 24)) return false;
+    if (!inPixels()) return true;
+    return pixelWidth >= 1 && pixelHeight >= 1 && pixelWidth <= kPdfWorkerMostSide && pixelHeight <= kPdfWorkerMostSide &&
+           std::uint64_t(pixelWidth) * std::uint64_t(pixelHeight) <= kPdfWorkerMostPixels;
+  }
 };
 
-inline constexpr char kPdfWorkerRequestMagic[8] = {'z', 'k', 'P', 'D', 'F', 'q', '1', '\n'};
+struct PdfWorkerRequest {
+  char magic[8];
+  PdfPictureAsked asked;
+};
+
+inline constexpr char kPdfWorkerRequestMagic[8] = {'z', 'k', 'P', 'D', 'F', 'q', '2', '\n'};
 
 // The descriptors a request passes, in this order.
 enum PdfWorkerChannel : int {

@@ -59,13 +59,18 @@ std::string pdfAccessError();
 bool setPdfAccessModulePath(std::string const& path);
 
 // What draws the pages of pictures instead of the worker program: the whole answer of the
-// worker for page pageNumber of the bytes. For the fuzz harness, which runs the worker's checks
-// and drawing in its own process; null gives the worker back.
-using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber);
+// worker for page pageNumber of the bytes (into pixelWidth x pixelHeight pixels, when not zero).
+// For the fuzz harness, which runs the worker's checks and drawing in its own process; null
+// gives the worker back.
+using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber,
+                                                       int pixelWidth, int pixelHeight);
 void setPdfPictureDrawer(PdfPictureDrawer drawer);
 // Gives up the pages of pictures kept so far (a drawing that holds one still draws it): for the
 // fuzz harness, which draws all its pictures in one process and gives back after each what a
 // process that drew only that picture gives back when it ends.
 void forgetPdfPictureAnswers();
+// Ends the picture worker at the host's end (the plug-in's shutdown): nothing of it outlives the
+// host. A picture after it starts the worker again.
+void endPdfPictureWorker();
 
 }  // namespace zkplatform

@@ -21,6 +21,7 @@ namespace zkplatform {
 struct PdfDocumentInfo;
 class PdfOpLog;
 class PageBands;
+struct RecordingTracks;
 
 class DrawRecording {
  public:
@@ -116,8 +117,14 @@ class RecordingCanvas : public DrawCanvas {
  public:
   // Null for a size that is not positive and finite. A canvas whose document no one will
   // read (only bitmaps are made of it) need not keep its page in the layer's PDF form:
-  // without writesPdf a document is still written when asked, by the library's writer.
-  static std::unique_ptr<RecordingCanvas> create(double width, double height, bool writesPdf = true);
+  // without writesPdf a document is still written when asked, by the library's writer. Its
+  // bitmaps are rendered bitmapPixelsPerPoint pixels a point (0: none is): a PDF page it draws
+  // is drawn for them by the picture worker, into the pixels it takes at that scale, while
+  // its document keeps the page's vectors. A bitmap rendered at another scale scales those
+  // pixels; without a scale it draws the page's vectors. A canvas without writesPdf keeps only
+  // the bitmaps' recording: a document written of it all the same holds those pixels.
+  static std::unique_ptr<RecordingCanvas> create(double width, double height, bool writesPdf = true,
+                                                 double bitmapPixelsPerPoint = 1.0);
   // A canvas that draws the page straight into width x height pixels (one pixel a point)
   // while it keeps the page's PDF operators, and records nothing else: a large drawing
   // then costs no library recording and no replay. The pixels are those a recording of the
@@ -155,7 +162,8 @@ class RecordingCanvas : public DrawCanvas {
  private:
   RecordingCanvas(double width, double height);
   // On a recording of the page, or of no extent where it keeps no shapes.
-  static std::unique_ptr<RecordingCanvas> onRecording(double width, double height, bool keepsShapes, bool writesPdf);
+  static std::unique_ptr<RecordingCanvas> onRecording(double width, double height, bool keepsShapes, bool writesPdf,
+                                                      double bitmapPixelsPerPoint);
   // Takes cr (the pixels' cleared context) over: the canvas, or null.
   static std::unique_ptr<RecordingCanvas> onPixels(std::unique_ptr<RecordingCanvas> canvas, ::_cairo* cr,
                                                    std::size_t bands);
@@ -170,6 +178,7 @@ class RecordingCanvas : public DrawCanvas {
   std::vector<std::uint8_t> mPixels;  // the page's pixels in the library's order; empty unless on pixels
   std::unique_ptr<PdfOpLog> mLog;  // what is drawn, in the form a PDF page says it
   std::unique_ptr<PageBands> mBands;  // on pixels: the shapes still to draw into them
+  std::unique_ptr<RecordingTracks> mTracks;  // the recordings of the document and of the bitmaps
 };
 
 }  // namespace zkplatform

@@ -311,7 +311,13 @@ void zkDeviceQuartz_OLD::createPDFContext()
         mContext = zkplatform::RecordingCanvas::createForDocument(double(getWidth()), double(getHeight()));
     } else {
         // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
-        mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
+        // The bitmaps' scale lets the picture worker draw a PDF picture into the pixels they
+        // take of it; a drawing no bitmap is made of keeps the picture's vectors alone.
+        double const bitmapScale = hasBitmapResults() || hasClipboardTarget()
+                                       ? double(std::max(1L, getBitmapResolutionFactor()))
+                                       : 0.0;
+        mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader(),
+                                                       bitmapScale);
     }
     mDrawAgain = false;
     if (!mContext)

@@ -1,0 +1,275 @@
+// What a PDF picture costs the host: the worker draws every bitmap's pixels of a picture, at the
+// size the bitmap places it, under its own limits, and the host only places them. Pictures that
+// cost the worker much to draw (a mesh of thousands of patches folded over the page, hundreds of
+// thousands of fills, a transparency group drawn ten thousand times) end drawn, or refused as a
+// picture the worker gave up on, in every output; a worker taken over that answers a page of
+// 65,000 images or 1,000 soft masks, or pixels of another size or length than asked, costs the
+// host no more. The pixels come out as the renderer's own tools draw the page at that size:
+// 1-bit stripes shrunk with filtering, a bar's edges where they draw them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "../../zkProcessNames.h"
+#include "zkHostCase.h"
+#include "zkHostRun.h"
+#include "zkPdfPictureFixtures.h"
+#include "zkplatform/imageio.h"
+
+namespace fs = std::filesystem;
+
+namespace zkPdfPictureCostCases {
+
+using zkPdfPictureFixtures::deflated;
+using zkPdfPictureFixtures::deflatedPage;
+using zkPdfPictureFixtures::fillsOfThePage;
+using zkPdfPictureFixtures::groupFormDrawn;
+using zkPdfPictureFixtures::halfTransparentFills;
+using zkPdfPictureFixtures::meshOfPatches;
+using zkPdfPictureFixtures::repeated;
+using zkPdfPictureFixtures::smallImageDrawn;
+using zkPdfPictureFixtures::softMaskUsed;
+using zkPdfPictureFixtures::flateStream;
+using zkPdfPictureFixtures::hasForeignOutput;
+using zkPdfPictureFixtures::onePage;
+using zkPdfPictureFixtures::pdfOf;
+using zkPdfPictureFixtures::streamObject;
+
+// What a host may hold for a picture placed at 800 x 600 whose pixels it only places: the
+// pixels twice over (its own and the worker's answer) and the libraries, far below what the
+// host's own drawing of these pictures took (1.2 GB and more).
+constexpr long kPlacingPeakKilobytes = (kAddressSanitizer ? 1024L : 300L) << 10;
+// A worker taken over answers the page's PDF too, which the drawing's document (the container's
+// PDF, read by the host) records as it is: an image drawn 65,000 times is recorded decoded for
+// each drawing, within the answers' bounds.
+constexpr long kRecordedPeakKilobytes = (kAddressSanitizer ? 4096L : 2048L) << 10;
+
+class HostilePdfPictureCost : public zkHostCase {
+protected:
+    HostilePdfPictureCost() : zkHostCase("zkgraph_pdfpicture_cost") {}
+
+    // The picture placed over a drawing of width x height, saved in each of `saves` (the
+    // statements, each naming its file), by the real worker or its stand-in.
+    HostRun placed(std::string const& picture, std::string const& saves, bool standIn = false, int width = 800,
+                   int height = 600) const
+    {
+        std::ofstream(folder() / "p.pdf", std::ios::binary) << picture;
+        std::ofstream(folder() / "script.zkg", std::ios::binary)
+            << "OpenDrawing(" + std::to_string(width) + ";" + std::to_string(height) + ")\nAddPicture(0;0;" +
+                   std::to_string(width) + ";" + std::to_string(height) + ";file;\"p.pdf\")\n" + saves + "CloseDrawing()\n";
+        std::vector<std::string> args{(folder() / "script.zkg").string()};
+        return runHost(standIn ? withStandInWorker(args) : args, folder(), mRoot);
+    }
+    // Drawn, or refused as a picture the worker gave up on, within the host's bound of memory.
+    void expectEnded(HostRun const& r, std::string const& what, long peakKilobytes = kPlacingPeakKilobytes) const
+    {
+        ASSERT_TRUE(r.finished) << what;
+        ASSERT_TRUE(WIFEXITED(r.status)) << what << ": status " << r.status;
+        if (WEXITSTATUS(r.status) != 0)
+            EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
+        else
+            EXPECT_TRUE(fs::exists(folder() / "out.png")) << what;
+        EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        EXPECT_LT(r.peakKilobytes, peakKilobytes) << what;
+    }
+    zkplatform::RgbaImage png(std::string const& name) const
+    {
+        zkplatform::RgbaImage image;
+        EXPECT_EQ(zkplatform::decodeImageFile((folder() / name).string(), image), zkplatform::kImageOk) << name;
+        return image;
+    }
+};
+
+std::uint8_t const* pixelAt(zkplatform::RgbaImage const& image, int x, int y)
+{
+    return image.pixels.data() + (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
+}
+
+// The first and the last column on row y whose red falls below half.
+std::pair<int, int> darkColumns(zkplatform::RgbaImage const& image, int y)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width; ++x)
+        if (pixelAt(image, x, y)[0] < 128) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+
+// The pictures that took the host 10 to more than 100 s when it drew them itself: each ends
+// drawn (or refused) with the bitmaps, the document and the markup saved.
+TEST_F(HostilePdfPictureCost, PicturesCostlyToDrawEndWithinTheWorkersBounds)
+{
+    struct Case {
+        char const* what;
+        std::string picture;
+    };
+    Case const cases[] = {
+        {"a mesh of 256 patches folded over the page", meshOfPatches(256)},
+        {"a mesh of 2,000 patches", meshOfPatches(2000)},
+        {"260,000 fills of the whole page", fillsOfThePage(260000)},
+        {"100,000 half-transparent fills", halfTransparentFills(100000)},
+        {"a transparency group drawn 10,000 times", groupFormDrawn(10000)},
+    };
+    for (Case const& c : cases) {
+        for (char const* file : {"out.png", "out.jpg", "out.pdf", "out.svg"})
+            fs::remove(folder() / file);
+        HostRun const r = placed(c.picture, "SaveAsPNGFile(\"out.png\";replace)\nSaveAsJPGFile(\"out.jpg\";replace)\n"
+                                            "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsSVGFile(\"out.svg\";replace)\n");
+        expectEnded(r, c.what);
+        if (fs::exists(folder() / "out.png")) {
+            for (char const* file : {"out.jpg", "out.pdf", "out.svg"})
+                EXPECT_TRUE(fs::exists(folder() / file)) << c.what << ": " << file;
+        }
+    }
+}
+
+// A worker taken over answers pages the host's drawing of them cost 44 s and 1.2 GB (an image
+// drawn 65,000 times) and 16 s and 1.26 GB (1,000 uses of a soft mask): placed in bitmaps they
+// are the pixels it answers, which the host places as they are.
+TEST_F(HostilePdfPictureCost, ATakenOverWorkersCostlyPageIsItsPixels)
+{
+    for (auto const& [what, page] : {std::pair{"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000)},
+                                     std::pair{"1,000 uses of a soft mask", softMaskUsed(1000)}}) {
+        fs::remove(folder() / "out.png");
+        HostRun const r = placed(zkPdfPictureFixtures::answering(page), "SaveAsPNGFile(\"out.png\";replace)\n", true);
+        expectEnded(r, what, kRecordedPeakKilobytes);
+        if (!fs::exists(folder() / "out.png"))
+            continue;  // refused by the host's check of the page, as its document would be
+        zkplatform::RgbaImage const image = png("out.png");
+        ASSERT_EQ(image.width, 800) << what;
+        std::uint8_t const* p = pixelAt(image, 400, 300);
+        EXPECT_TRUE(p[0] < 30 && p[1] > 150 && p[2] < 30) << what << ": the stand-in's green pixels";
+    }
+}
+
+// Pixels that are not those asked for are nonsense however the worker shapes them: a byte
+// fewer or more, a column more, a header of 40,000 x 40,000 with bytes without end, a header
+// and then nothing. Each is refused, as a picture the worker gave up on, without the host
+// holding more than the pixels it asked for.
+TEST_F(HostilePdfPictureCost, PixelsOtherThanAskedAreRefused)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    for (char const* word : {"short", "long", "wide", "huge", "silent"}) {
+        fs::remove(folder() / "out.png");
+        HostRun const r = placed("%pixels " + std::string(word) + "\n" + zkPdfPictureFixtures::answering(page),
+                                 "SaveAsPNGFile(\"out.png\";replace)\n", true, 300, 200);
+        ASSERT_TRUE(r.finished) << word;
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << word << ": status " << r.status;
+        EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << word << "\n" << r.err.substr(0, 2000);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << word;
+        EXPECT_LT(r.peakKilobytes, kPlacingPeakKilobytes) << word;
+    }
+    fs::remove(folder() / "out.png");
+    HostRun const sound = placed(zkPdfPictureFixtures::answering(page), "SaveAsPNGFile(\"out.png\";replace)\n", true, 300, 200);
+    ASSERT_TRUE(sound.finished);
+    EXPECT_TRUE(WIFEXITED(sound.status) && WEXITSTATUS(sound.status) == 0) << sound.err.substr(0, 2000);
+    EXPECT_TRUE(fs::exists(folder() / "out.png")) << "the pixels asked for are placed";
+}
+
+// Stripes of one black and one white pixel column at 72 pixels an inch, shrunk to a third: grey,
+// as the renderer's tools shrink them, not white (or black).
+TEST_F(HostilePdfPictureCost, StripesShrunkComeOutGrey)
+{
+    std::string row;
+    for (int x = 0; x < 200; x += 8)
+        row += char(0x55);
+    std::string const image = flateStream(deflated(repeated(row, 100)), "/Type /XObject /Subtype /Image /Width 200 /Height 100 "
+                                                                     "/ColorSpace /DeviceGray /BitsPerComponent 1");
+    std::string const picture = deflatedPage("<< /XObject << /Im0 5 0 R >> >>", "q 200 0 0 100 0 0 cm /Im0 Do Q\n", {image});
+    for (char const* save : {"SaveAsPNGFile(\"out.png\";replace)\n", "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsPNGFile(\"out.png\";replace)\n"}) {
+        fs::remove(folder() / "out.png");
+        HostRun const r = placed(picture, save, false, 66, 33);
+        ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << save << r.err.substr(0, 2000);
+        zkplatform::RgbaImage const shrunk = png("out.png");
+        int grey = 0;
+        for (int y = 5; y < 28; ++y)
+            for (int x = 5; x < 60; ++x) {
+                std::uint8_t const* p = pixelAt(shrunk, x, y);
+                grey += p[3] > 200 && p[0] > 70 && p[0] < 185;
+            }
+        EXPECT_GT(grey, 23 * 55 * 9 / 10) << save << ": the stripes filtered to grey";
+    }
+}
+
+// A page placed at other sizes than its own: a bar's edges in the PNG within a pixel of where
+// the renderer's own tool draws them at that size.
+TEST_F(HostilePdfPictureCost, APagePlacedAtAnotherSizeIsDrawnAsTheRenderersToolDrawsIt)
+{
+    std::string const picture = pdfOf(onePage("<< >>", streamObject("", "0 0 0 rg 50 0 80 100 re f 0 0 0 RG 4 w 150 10 m 190 90 l S")));
+    std::ofstream(folder() / "alone.pdf", std::ios::binary) << picture;
+    for (auto const& [width, height] : {std::pair{283, 150}, std::pair{800, 400}, std::pair{97, 61}}) {
+        fs::remove(folder() / "out.png");
+        HostRun const r = placed(picture, "SaveAsPNGFile(\"out.png\";replace)\n", false, width, height);
+        ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << width << r.err.substr(0, 2000);
+        zkplatform::RgbaImage placedPng = png("out.png");
+        std::string const command = "pdftoppm -png -singlefile -scale-to-x " + std::to_string(width) + " -scale-to-y " +
+                                    std::to_string(height) + " '" + (folder() / "alone.pdf").string() + "' '" +
+                                    (folder() / "poppler").string() + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        zkplatform::RgbaImage const poppler = png("poppler.png");
+        ASSERT_EQ(poppler.width, width);
+        // Over white, as the tool draws the page.
+        for (std::size_t i = 0; i < placedPng.pixels.size(); i += 4)
+            for (int k = 0; k < 3; ++k)
+                placedPng.pixels[i + std::size_t(k)] =
+                    std::uint8_t(placedPng.pixels[i + std::size_t(k)] + (255 - placedPng.pixels[i + 3]));
+        for (int y : {height / 4, height / 2, height * 3 / 4}) {
+            auto const ours = darkColumns(placedPng, y), theirs = darkColumns(poppler, y);
+            ASSERT_GE(theirs.first, 0) << width;
+            EXPECT_LE(std::abs(ours.first - theirs.first), 1) << width << " x " << height << ", row " << y;
+            EXPECT_LE(std::abs(ours.second - theirs.second), 1) << width << " x " << height << ", row " << y;
+        }
+    }
+}
+
+// A host that ends well: its worker's fork server, and the child that drew for it, are gone with
+// it, reaped, not left for the system to reap (which took it a second and more here).
+TEST_F(HostilePdfPictureCost, TheWorkerIsGoneWhenTheHostEnds)
+{
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << fillsOfThePage(200000);
+    std::ofstream(folder() / "script.zkg", std::ios::binary)
+        << "OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+    HostChild const child = startHost({(folder() / "script.zkg").string()}, folder(), mRoot);
+    ASSERT_GT(child.pid, 0);
+    std::vector<pid_t> seen;
+    auto const note = [&seen](pid_t pid) {
+        if (std::find(seen.begin(), seen.end(), pid) == seen.end())
+            seen.push_back(pid);
+    };
+    for (int i = 0; i < 20000 && seen.size() < 2; ++i) {
+        for (pid_t server : zkProcessNames::childrenNamed(child.pid, "zkpdfpicture")) {
+            note(server);
+            for (pid_t drawing : zkProcessNames::childrenNamed(server, "zkpdfpicture"))
+                note(drawing);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    HostRun const r = finishHost(child);
+    ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.err.substr(0, 2000);
+    ASSERT_FALSE(seen.empty()) << "no worker was seen";
+    for (pid_t pid : seen) {
+        bool gone = false;
+        for (int i = 0; i < 30 && !gone; ++i) {
+            gone = !fs::exists("/proc/" + std::to_string(pid));
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(gone) << "process " << pid << " outlives the host";
+    }
+}
+
+}  // namespace zkPdfPictureCostCases
