@@ -1,5 +1,6 @@
 #include "pdf_page_document.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -26,7 +27,7 @@ constexpr int kMostFieldDepth = 64;
 // rather than by recursion: a chain of references as long as the file is followed in one frame.
 class PageCopy {
 public:
-  PageCopy(QPDF& to, std::set<QPDFObjGen> otherPages) : mTo(to), mOtherPages(std::move(otherPages)) {}
+  explicit PageCopy(QPDF& to) : mTo(to) {}
 
   // The copy of a value of `from`: a direct value copied whole, a reference by the object's copy.
   QPDFObjectHandle value(QPDFObjectHandle object) {
@@ -64,7 +65,7 @@ private:
   QPDFObjectHandle reference(QPDFObjectHandle object) {
     QPDFObjGen const id = object.getObjGen();
     if (auto const found = mCopied.find(id); found != mCopied.end()) return found->second;
-    if (mOtherPages.count(id) != 0 || object.isNull()) return QPDFObjectHandle::newNull();
+    if (object.isNull()) return QPDFObjectHandle::newNull();
     if (object.isDictionary()) {
       QPDFObjectHandle type = object.getKey("/Type");
       if (type.isNameAndEquals("/Page") || type.isNameAndEquals("/Pages")) return QPDFObjectHandle::newNull();
@@ -93,7 +94,6 @@ private:
   }
 
   QPDF& mTo;
-  std::set<QPDFObjGen> const mOtherPages;
   std::map<QPDFObjGen, QPDFObjectHandle> mCopied;
   std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> mUnfilled;
 };
@@ -126,31 +126,40 @@ bool isPageTree(QPDFObjectHandle node) {
   return node.isDictionary() && (node.getKey("/Type").isNameAndEquals("/Pages") || node.getKey("/Kids").isArray());
 }
 
-// Page `pageNumber` found down the page tree by the counts of its nodes, reading only the nodes
-// on the way and the kids before them at each; null where the tree is not as its counts say
-// (a loop, a count past what lies beneath).
-QPDFObjectHandle pageByCounts(QPDF& from, int pageNumber) {
-  QPDFObjectHandle node = from.getRoot().getKey("/Pages");
-  long long before = pageNumber - 1;
-  std::set<QPDFObjGen> seen;
-  for (int depth = 0; depth < kMostPageTreeDepth && isPageTree(node) && countOf(node) > before; ++depth) {
-    if (node.isIndirect() && !seen.insert(node.getObjGen()).second) break;
+// A kid of the page tree is a node of it where it has kids, and a page otherwise, whatever it
+// is marked, as qpdf lists the pages.
+bool isTreeKid(QPDFObjectHandle kid) { return kid.isDictionary() && kid.hasKey("/Kids"); }
+
+// The pages of the page tree in their order, walked by the kids of its nodes, never by their
+// counts (a count that lies would show another page than the one of that number), up to page
+// `pageNumber`: that page (null when the tree has fewer), and in `pages` how many it has up to
+// there (more than kMostAnsweredPages for a tree of more). Only the nodes and pages before the
+// page are read. A tree deeper than kMostPageTreeDepth, or that lists one of its nodes twice
+// (looping back into itself, or a node under two of them: ten nodes each listing the next
+// twice are a thousand), is not read: std::invalid_argument. The walk keeps its own list, not
+// the call stack.
+QPDFObjectHandle pageOfTree(QPDF& from, long long pageNumber, long long& pages) {
+  pages = 0;
+  QPDFObjectHandle root = from.getRoot().getKey("/Pages");
+  if (!isPageTree(root)) return QPDFObjectHandle::newNull();
+  std::vector<std::pair<QPDFObjectHandle, int>> path{{root, 0}};
+  std::set<QPDFObjGen> nodes{root.getObjGen()};
+  while (!path.empty()) {
+    auto& [node, next] = path.back();
     QPDFObjectHandle kids = node.getKey("/Kids");
-    if (!kids.isArray()) break;
-    QPDFObjectHandle next;
-    for (int i = 0, n = kids.getArrayNItems(); i < n && !next.isInitialized(); ++i) {
-      QPDFObjectHandle kid = kids.getArrayItem(i);
-      long long const pages = isPageTree(kid) ? countOf(kid) : kid.isDictionary() ? 1 : 0;
-      if (pages < 0) return QPDFObjectHandle::newNull();
-      if (before >= pages) {
-        before -= pages;
-        continue;
-      }
-      if (!isPageTree(kid)) return kid;
-      next = kid;
+    if (!kids.isArray() || next >= kids.getArrayNItems()) {
+      path.pop_back();
+      continue;
     }
-    if (!next.isInitialized()) break;
-    node = next;
+    QPDFObjectHandle kid = kids.getArrayItem(next++);
+    if (!isTreeKid(kid)) {
+      if (++pages == pageNumber) return kid;
+      if (pages > kMostAnsweredPages) return QPDFObjectHandle::newNull();
+      continue;
+    }
+    if (kid.isIndirect() && !nodes.insert(kid.getObjGen()).second) throw std::invalid_argument("page tree node listed twice");
+    if (path.size() >= std::size_t(kMostPageTreeDepth)) throw std::invalid_argument("page tree too deep");
+    path.emplace_back(kid, 0);
   }
   return QPDFObjectHandle::newNull();
 }
@@ -161,25 +170,18 @@ int documentPages(QPDF& from) {
   QPDFObjectHandle tree = from.getRoot().getKey("/Pages");
   long long const counted = isPageTree(tree) ? countOf(tree) : -1;
   if (counted >= 0) return int(counted);
-  std::size_t const pages = from.getAllPages().size();
-  return pages <= std::size_t(kMostAnsweredPages) ? int(pages) : kMostAnsweredPages + 1;
+  long long pages = 0;
+  pageOfTree(from, kMostAnsweredPages + 1LL, pages);
+  return int(std::min<long long>(pages, kMostAnsweredPages + 1LL));
 }
 
 std::size_t copyPageAlone(QPDF& from, int pageNumber, QPDF& to) {
   to.emptyPDF();
-  // A tree whose counts lead nowhere is read whole, as qpdf mends it, its other pages known as
-  // pages however they are marked.
-  QPDFObjectHandle page = pageByCounts(from, pageNumber);
-  std::set<QPDFObjGen> others;
-  if (!page.isDictionary()) {
-    std::vector<QPDFObjectHandle> const& pages = from.getAllPages();
-    page = pages.at(std::size_t(pageNumber) - 1);
-    for (QPDFObjectHandle const& other : pages)
-      if (other.getObjGen() != page.getObjGen()) others.insert(other.getObjGen());
-  }
-  // qpdf counts a kid that is not there as a page: the renderer has nothing to draw of it.
+  long long pages = 0;
+  QPDFObjectHandle page = pageOfTree(from, pageNumber, pages);
+  // A count past the pages the tree lists, or a kid that is not there, has nothing to draw.
   if (!page.isDictionary()) throw std::invalid_argument("not a page");
-  PageCopy copy(to, std::move(others));
+  PageCopy copy(to);
   QPDFObjectHandle copied = QPDFObjectHandle::newReserved(&to);
   copy.copiedAs(page, copied);
   QPDFObjectHandle dictionary = QPDFObjectHandle::newDictionary();

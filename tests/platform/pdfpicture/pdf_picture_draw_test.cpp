@@ -18,6 +18,7 @@
 #include <zkplatform/pdf_picture_answer.h>
 
 #include <zkplatform/pdf_drawn_page.h>
+#include <zkplatform/pdf_of_objects.h>
 #include <zkplatform/poppler_reading.h>
 #include "pdf_page_document.h"
 #include "pdf_picture_draw.h"
@@ -263,6 +264,69 @@ bool holdsKey(std::string const& pdf, std::string const& key)
                     return true;
     }
     return false;
+}
+
+// Page k of a tree of the pages given, objects from 3 on in order ("P<k>" a page k, whose media
+// box is 100 + k wide, or a node of the tree), under a root node (object 2) of the kids and the
+// count given.
+std::string pageTreeOf(std::string const& rootKids, std::string const& rootCount, std::vector<std::string> const& nodes)
+{
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [" + rootKids};
+    for (std::string const& node : nodes)
+        objects.push_back(node.rfind("P", 0) == 0 ? "<< /Type /Page /MediaBox [0 0 " +
+                                                        std::to_string(100 + std::stoi(node.substr(1))) +
+                                                        " 100] /Resources << >> >>"
+                                                  : node);
+    objects[1] += "] /Count " + rootCount + " >>";
+    return zkplatform::pdfOfObjects(objects);
+}
+
+// A page is the page of its number in the order the tree's kids list them, whatever the counts
+// of the nodes on the way say: a node that counts fewer or more pages than it holds showed the
+// page of another number. A tree that lists a node twice (a loop, or a node under two), or that
+// nests deeper than any document (100,000 nodes, which ended the worker on its stack), is
+// refused, as is a page that is not there.
+TEST(PdfPictureDraw, APageIsThePageOfItsNumberInTheTree)
+{
+    std::vector<std::string> chain;
+    for (int i = 0; i < 100000; ++i)
+        chain.push_back("<< /Type /Pages /Kids [" + std::to_string(i + 4) + " 0 R] /Count 1 >>");
+    chain.push_back("P1");
+    struct Case {
+        char const* what;
+        std::string pdf;
+        int pageNumber;
+        int shown;  // the page drawn, 0 where the document is refused, -1 where it has no such page
+    } const cases[] = {
+        // 2: root, 3: a node of pages 1 and 2 counting 1 of them, 4 to 6: pages 1 to 3.
+        {"a node counting fewer pages than it holds", pageTreeOf("3 0 R 6 0 R", "3", {"<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 1 >>", "P1", "P2", "P3"}), 2, 2},
+        {"the page after it", pageTreeOf("3 0 R 6 0 R", "3", {"<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 1 >>", "P1", "P2", "P3"}), 3, 3},
+        {"a node counting more pages than it holds", pageTreeOf("3 0 R 5 0 R 6 0 R", "3", {"<< /Type /Pages /Kids [4 0 R] /Count 2 >>", "P1", "P2", "P3"}), 2, 2},
+        {"a node of a negative count", pageTreeOf("3 0 R 6 0 R", "3", {"<< /Type /Pages /Kids [4 0 R 5 0 R] /Count -5 >>", "P1", "P2", "P3"}), 3, 3},
+        {"a root counting more pages than there are", pageTreeOf("3 0 R", "3", {"<< /Type /Pages /Kids [4 0 R] /Count 2 >>", "P1"}), 2, 0},
+        {"past the root's count", pageTreeOf("3 0 R", "1", {"<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 2 >>", "P1", "P2"}), 2, -1},
+        {"a node that is its own kid", pageTreeOf("3 0 R", "2", {"<< /Type /Pages /Kids [4 0 R 3 0 R] /Count 2 >>", "P1"}), 2, 0},
+        {"a page before the loop", pageTreeOf("3 0 R", "2", {"<< /Type /Pages /Kids [4 0 R 3 0 R] /Count 2 >>", "P1"}), 1, 1},
+        {"a node listed twice", pageTreeOf("3 0 R 3 0 R", "2", {"<< /Type /Pages /Kids [4 0 R] /Count 1 >>", "P1"}), 2, 0},
+        {"100,000 nodes deep", pageTreeOf("3 0 R", "1", chain), 1, 0},
+    };
+    for (Case const& c : cases) {
+        std::vector<std::uint8_t> answer =
+            zkplatform::drawPdfPicture(reinterpret_cast<std::uint8_t const*>(c.pdf.data()), c.pdf.size(), c.pageNumber);
+        zkplatform::PdfAnswer read;
+        ASSERT_TRUE(zkplatform::readPdfAnswer(std::move(answer), c.pageNumber, read)) << c.what;
+        if (c.shown == 0) {
+            EXPECT_NE(read.header.page, zkplatform::kPdfPageDrawn) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.header.document, zkplatform::kPdfDocumentOpened) << c.what;
+        if (c.shown < 0) {
+            EXPECT_EQ(read.header.page, zkplatform::kPdfPageAnswerNone) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.header.page, zkplatform::kPdfPageDrawn) << c.what;
+        EXPECT_EQ(read.header.cropBox[2], 100.0 + c.shown) << c.what;
+    }
 }
 
 }  // namespace
