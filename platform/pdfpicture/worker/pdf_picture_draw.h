@@ -12,7 +12,7 @@ namespace zkplatform {
 // The whole answer (see pdf_picture_answer.h) for page `pageNumber` (from 1) of the picture: the
 // page drawn into cairo's PDF, or, given a pixel size (within pdf_worker_protocol.h's bounds),
 // into exactly those pixels.
-std::vector<std::uint8_t> drawPdfPicture(std::uint8_t const* data, std::size_t size, int pageNumber,
-                                         int pixelWidth = 0, int pixelHeight = 0);
+std::vector<std::uint8_t> drawPdfPicture(std::uint8_t const* data, std::size_t size, int pageNumber, int pixelWidth = 0,
+                                         int pixelHeight = 0);
 
 }  // namespace zkplatform

@@ -80,7 +80,7 @@ int paintVectors(DrawCanvas::Engine& e, std::shared_ptr<PdfPageDrawing> const& d
 struct PixelPlacement {
   int width = 0, height = 0;
   bool upright = false;
-  double x = 0.0, y = 0.0;       // upright: the pixel the page's top left lands on
+  double x = 0.0, y = 0.0;          // upright: the pixel the page's top left lands on
   double xStep = 1.0, yStep = 1.0;  // upright: +1 or -1, the page mirrored in the target
 };
 

@@ -106,8 +106,8 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfPictureAsked con
   bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageDrawn;
   if (h.drawnBytes != rest || (drawn != (rest > 0)) || rest > kPdfWorkerAnswerBytes) return false;
   if (asked.inPixels()) {
-    if (drawn && (h.pixelWidth != std::uint32_t(asked.pixelWidth) || h.pixelHeight != std::uint32_t(asked.pixelHeight) ||
-                  h.drawnBytes != pdfAnswerPixelBytes(asked)))
+    if (drawn && (h.pixelWidth != std::uint32_t(asked.pixelWidth) ||
+                  h.pixelHeight != std::uint32_t(asked.pixelHeight) || h.drawnBytes != pdfAnswerPixelBytes(asked)))
       return false;
     if (!drawn && (h.pixelWidth != 0 || h.pixelHeight != 0)) return false;
   } else if (h.pixelWidth != 0 || h.pixelHeight != 0 ||
