@@ -314,19 +314,6 @@ class RunClusters {
     }
   }
 
-  // Whether the cluster of glyph i holds one character only (most do).
-  bool holdsOneCharacter(std::size_t i) const {
-    unsigned next = 0;
-    mText.at(mGlyphs[i].cluster, next);
-    return next >= end(i);
-  }
-
-  // The one character of the cluster of glyph i, which holdsOneCharacter says it holds.
-  char32_t character(std::size_t i) const {
-    unsigned next = 0;
-    return mText.at(mGlyphs[i].cluster, next);
-  }
-
   // The one character of the cluster of glyph i but format characters (a joiner); none where it
   // holds several or none.
   std::optional<char32_t> onlyCharacterButFormats(std::size_t i) const {
@@ -426,15 +413,15 @@ void noteClusterTexts(const OpenFace& face, const ShapedText& text, GlyphRun& ru
       made.count = static_cast<std::uint32_t>(end - i);
       made.utf8 = clusters.characters(i);
       run.missingTexts.push_back(std::move(made));
-    } else if (end == i + 1 && !clusters.holdsOneCharacter(i)) {
+    } else if (end == i + 1) {
+      // A cluster of one character and control characters after it (whose glyphs are gone: an
+      // escape after a joined letter) reads as that character, as the character alone does.
       std::size_t count = 0;
       std::string utf8 = clusters.characters(i, &count);
-      if (count > 1) run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
-    } else if (end == i + 1 && glyphs[i].font < faces.size() &&
-               standsInForCharacter(faces[glyphs[i].font], clusters.character(i), glyphs[i].glyph)) {
-      std::string utf8;
-      appendUtf8(clusters.character(i), utf8);
-      run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
+      std::u32string shown;
+      if (count > 1 || (count == 1 && glyphs[i].font < faces.size() && decodeUtf8(utf8, shown) &&
+                        standsInForCharacter(faces[glyphs[i].font], shown.front(), glyphs[i].glyph)))
+        run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
     } else if (end > i + 1) {
       noteJoinedBeforeFormat(clusters, faces, i, end, run);
     }
