@@ -220,6 +220,7 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       {"\u0628\u062A", u"\u0628\u062A", {{0, "\u062A"}, {1, "\u0628"}}},
       {"\u0628(\u062A)", u"\u0628(\u062A)", {}},
       {"\u0628\u200D", u"\u0628\u200D", {{1, "\u0628"}}},
+      {"\u0644\u0627\u200D", u"\u0644\u0627\u200D", {{1, "\u0644\u0627"}}},  // lam with alef, joined
       // Control characters after a joined letter draw nothing and leave it reading as typed.
       {"\u0628\u062A\x1B", u"\u0628\u062A\x1B", {{0, "\u062A"}, {1, "\u0628"}}},
       {"\u0628\u062A\x01\x1B", u"\u0628\u062A\x01\x1B", {{0, "\u062A"}, {1, "\u0628"}}},
