@@ -280,15 +280,19 @@ void showWithClusterTexts(cairo_t* cr, Font const& font, GlyphRun const& run, st
   bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
   std::vector<ShownStretch> stretches;
   std::size_t at = first;
-  for (TextPiece const& piece : pieces) {
-    if (piece.from < at || piece.from + piece.count > end || piece.count == 0) continue;
-    if (piece.from > at) stretches.push_back({ShownStretch::kMapped, at, piece.from - at, {}, {}});
-    if (piece.box && piece.utf8.empty() && vectors)
-      stretches.push_back({ShownStretch::kOutline, piece.from, piece.count, {}, {}});
+  // The pieces stand in the order of their glyphs: a line of both directions is shown in as many
+  // spans as it has stretches, and each span looks at its own pieces only.
+  auto piece = std::lower_bound(pieces.begin(), pieces.end(), first,
+                                [](TextPiece const& p, std::size_t glyph) { return p.from < glyph; });
+  for (; piece != pieces.end() && piece->from < end; ++piece) {
+    if (piece->from < at || piece->from + piece->count > end || piece->count == 0) continue;
+    if (piece->from > at) stretches.push_back({ShownStretch::kMapped, at, piece->from - at, {}, {}});
+    if (piece->box && piece->utf8.empty() && vectors)
+      stretches.push_back({ShownStretch::kOutline, piece->from, piece->count, {}, {}});
     else
-      stretches.push_back({ShownStretch::kTexts, piece.from, piece.count, piece.utf8,
-                           {{static_cast<int>(piece.utf8.size()), static_cast<int>(piece.count)}}});
-    at = piece.from + piece.count;
+      stretches.push_back({ShownStretch::kTexts, piece->from, piece->count, piece->utf8,
+                           {{static_cast<int>(piece->utf8.size()), static_cast<int>(piece->count)}}});
+    at = piece->from + piece->count;
   }
   if (end > at) stretches.push_back({ShownStretch::kMapped, at, end - at, {}, {}});
   if (vectors) joinStretchesThatInkNothing(cr, font, run, glyphs, stretches);
@@ -359,8 +363,9 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
       glyphs.push_back({g.glyph, (g.x - k * g.y) / size, g.y / size});
     }
     PdfOpLog::JoinedTexts joined;
-    for (JoinedText const& j : run.joinedTexts)
-      if (j.glyph >= first && j.glyph < end) joined.emplace_back(run.glyphs[j.glyph].glyph, j.utf8);
+    auto j = std::lower_bound(run.joinedTexts.begin(), run.joinedTexts.end(), first,
+                              [](JoinedText const& t, std::size_t glyph) { return t.glyph < glyph; });
+    for (; j != run.joinedTexts.end() && j->glyph < end; ++j) joined.emplace_back(run.glyphs[j->glyph].glyph, j->utf8);
     log.showGlyphs(font.file, font.faceIndex, tm, baseline, std::move(glyphs), fill, stroke, e.state.fill.rgba,
                    e.state.stroke.rgba, style, joined);
   });

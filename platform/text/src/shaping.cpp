@@ -314,32 +314,20 @@ class RunClusters {
     }
   }
 
-  // Whether the cluster of glyph i holds one character only (most do).
-  bool holdsOneCharacter(std::size_t i) const {
-    unsigned next = 0;
-    mText.at(mGlyphs[i].cluster, next);
-    return next >= end(i);
-  }
-
-  // The one character of the cluster of glyph i, which holdsOneCharacter says it holds.
-  char32_t character(std::size_t i) const {
-    unsigned next = 0;
-    return mText.at(mGlyphs[i].cluster, next);
-  }
-
-  // The one character of the cluster of glyph i but format characters (a joiner); none where it
-  // holds several or none.
-  std::optional<char32_t> onlyCharacterButFormats(std::size_t i) const {
+  // The characters of the cluster of glyph i but format characters (a joiner), control characters
+  // and noncharacters: the letters its glyphs show.
+  std::u32string lettersButFormats(std::size_t i) const {
     hb_unicode_funcs_t* const unicode = hb_unicode_funcs_get_default();
     unsigned const last = end(i);
-    std::optional<char32_t> letter;
+    std::u32string letters;
     for (unsigned unit = mGlyphs[i].cluster, next = 0; unit < last; unit = next) {
       char32_t const c = mText.at(unit, next);
-      if (hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_FORMAT) continue;
-      if (letter) return std::nullopt;
-      letter = c;
+      if (hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_FORMAT || isControlCharacter(c) ||
+          isNoncharacter(c))
+        continue;
+      letters += c;
     }
-    return letter;
+    return letters;
   }
 
   // The characters of the cluster of glyph i, without the control characters (whose glyphs are
@@ -386,7 +374,8 @@ bool standsInForCharacter(const OpenFace* face, char32_t c, std::uint32_t glyph)
 
 // A letter joined to a format character that draws nothing (a zero-width joiner after it) is one
 // cluster with it, the format character's glyph the face's blank of no advance: the letter's glyph
-// of the cluster, where it stands in for the letter's own, shows that letter.
+// of the cluster, where it stands in for the letter's own, shows that letter, and a glyph of
+// several letters the letters.
 void noteJoinedBeforeFormat(const RunClusters& clusters, const std::vector<const OpenFace*>& faces, std::size_t first,
                             std::size_t end, GlyphRun& run) {
   std::size_t shown = end;
@@ -401,10 +390,13 @@ void noteJoinedBeforeFormat(const RunClusters& clusters, const std::vector<const
     shown = i;
   }
   if (shown == end) return;
-  std::optional<char32_t> const letter = clusters.onlyCharacterButFormats(first);
-  if (!letter || !standsInForCharacter(faces[run.glyphs[shown].font], *letter, run.glyphs[shown].glyph)) return;
+  // The glyph of several letters (a ligature, lam with alef) with a joiner shows those letters.
+  std::u32string const letters = clusters.lettersButFormats(first);
+  if (letters.empty() ||
+      (letters.size() == 1 && !standsInForCharacter(faces[run.glyphs[shown].font], letters[0], run.glyphs[shown].glyph)))
+    return;
   std::string utf8;
-  appendUtf8(*letter, utf8);
+  for (char32_t letter : letters) appendUtf8(letter, utf8);
   run.joinedTexts.push_back({static_cast<std::uint32_t>(shown), std::move(utf8)});
 }
 
@@ -426,15 +418,15 @@ void noteClusterTexts(const OpenFace& face, const ShapedText& text, GlyphRun& ru
       made.count = static_cast<std::uint32_t>(end - i);
       made.utf8 = clusters.characters(i);
       run.missingTexts.push_back(std::move(made));
-    } else if (end == i + 1 && !clusters.holdsOneCharacter(i)) {
+    } else if (end == i + 1) {
+      // A cluster of one character and control characters after it (whose glyphs are gone: an
+      // escape after a joined letter) reads as that character, as the character alone does.
       std::size_t count = 0;
       std::string utf8 = clusters.characters(i, &count);
-      if (count > 1) run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
-    } else if (end == i + 1 && glyphs[i].font < faces.size() &&
-               standsInForCharacter(faces[glyphs[i].font], clusters.character(i), glyphs[i].glyph)) {
-      std::string utf8;
-      appendUtf8(clusters.character(i), utf8);
-      run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
+      std::u32string shown;
+      if (count > 1 || (count == 1 && glyphs[i].font < faces.size() && decodeUtf8(utf8, shown) &&
+                        standsInForCharacter(faces[glyphs[i].font], shown.front(), glyphs[i].glyph)))
+        run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
     } else if (end > i + 1) {
       noteJoinedBeforeFormat(clusters, faces, i, end, run);
     }

@@ -12,6 +12,7 @@
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/textline.h>
+#include <zkplatform/utf.h>
 
 #include "../../zkCharactersNoFaceHas.h"
 #include "../../zkPdfDocumentOfFile.h"
@@ -518,6 +519,60 @@ TEST_F(QuartzText, AGlyphThatInksNothingBesideABoxIsInThePdfsText) {
   std::string text = runCommand("pdftotext -raw -enc UTF-8 '" + path + "' -");
   std::erase(text, ' ');
   for (std::string const& line : lines) EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
+  std::remove(path.c_str());
+}
+
+// A line of both directions is shown a stretch at a time, in the order of its text: each stretch
+// keeps the characters of its own joined forms and boxes, wherever it stands in the line's glyphs
+// (a stretch typed later drawn left of one typed before it), and a long line of many stretches
+// keeps them all (each stretch looks only at its own). The document's text holds every character
+// typed, in the order the reader gives its words.
+TEST_F(QuartzText, EachStretchOfALineOfBothDirectionsKeepsTheTextsOfItsJoinedFormsAndBoxes) {
+  std::u32string const none = privateUseCharactersNoFaceHas(1);
+  ASSERT_EQ(none.size(), 1u);
+  std::string const box = utf8Of(none[0]);
+  std::string const arabic = "\u0628\u062a\u062b", hebrew = "\u05d0\u05d1";
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += (i % 2 != 0 ? "x" : arabic) + box;
+  struct Case {
+    char const* what;
+    std::string line;
+  } const cases[] = {
+      {"a right-to-left line with stretches of the other way", arabic + " a" + box + " " + arabic + " b " + hebrew},
+      {"a left-to-right line with joined letters and a box between", "x " + arabic + box + arabic + " y"},
+      {"a box first, then joined letters, then figures", box + arabic + " 12 " + hebrew + box},
+      {"thousands of stretches", many},
+  };
+  FontHandle const dejaVu = font(3, "DejaVu Sans");
+  std::string const path = tempPath("bothways.pdf");
+  {
+    auto pdf = PdfCanvas::createForFile(path, {0, 0, 14000, 20}, {});
+    ASSERT_TRUE(pdf);
+    for (Case const& c : cases) {
+      pdf->beginPage();
+      pdf->setFillRGBA(0, 0, 0, 1);
+      EXPECT_EQ(pdf->showGlyphRun(shaped(*dejaVu, c.line), {10, 10}), kDrawOK) << c.what;
+      pdf->endPage();
+    }
+    ASSERT_EQ(pdf->close(), kDrawOK);
+  }
+  // The reader parts the line where it likes and marks each stretch's embedding.
+  auto const characters = [](std::string const& utf8) {
+    std::u32string all, kept;
+    EXPECT_TRUE(decodeUtf8(utf8, all));
+    for (char32_t c : all)
+      if (c != U' ' && c != U'\n' && c != U'\f' && !(c >= 0x202A && c <= 0x202E)) kept += c;
+    std::sort(kept.begin(), kept.end());
+    return kept;
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    std::string const page = std::to_string(i + 1);
+    std::u32string const read =
+        characters(runCommand("pdftotext -f " + page + " -l " + page + " -enc UTF-8 '" + path + "' -"));
+    std::u32string const typed = characters(cases[i].line);
+    EXPECT_TRUE(read == typed) << "read " << read.size() << " characters of " << typed.size();
+  }
   std::remove(path.c_str());
 }
 

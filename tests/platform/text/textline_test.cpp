@@ -194,8 +194,8 @@ TEST_F(TextLineTest, RunCarriesWhatADeviceNeedsToDraw) {
 
 // A glyph alone for several characters (DejaVu Sans joins f with i, l and ffi) carries them, in
 // UTF-8 and UTF-16 texts alike and through the shape cache, and so does a glyph the shaper put in
-// the place of its character's own (a joined letter's form); a ligature's own character, one glyph
-// a character, and a cluster a box shows carry none.
+// the place of its character's own (a joined letter's form), control characters after it or not; a
+// ligature's own character, one glyph a character, and a cluster a box shows carry none.
 TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
   auto font = findFamily("DejaVu Sans", 20);
   ASSERT_TRUE(font && *font);
@@ -220,6 +220,10 @@ TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
       {"\u0628\u062A", u"\u0628\u062A", {{0, "\u062A"}, {1, "\u0628"}}},
       {"\u0628(\u062A)", u"\u0628(\u062A)", {}},
       {"\u0628\u200D", u"\u0628\u200D", {{1, "\u0628"}}},
+      {"\u0644\u0627\u200D", u"\u0644\u0627\u200D", {{1, "\u0644\u0627"}}},  // lam with alef, joined
+      // Control characters after a joined letter draw nothing and leave it reading as typed.
+      {"\u0628\u062A\x1B", u"\u0628\u062A\x1B", {{0, "\u062A"}, {1, "\u0628"}}},
+      {"\u0628\u062A\x01\x1B", u"\u0628\u062A\x01\x1B", {{0, "\u062A"}, {1, "\u0628"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
