@@ -161,6 +161,8 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   std::shared_ptr<PdfPageDrawing> const drawing = content.page(pageNumber);
   PdfPageOutcome const outcome = drawnPageOutcome(drawing.get());
   if (outcome != kPdfPageDrawn) return drawStatusOf(outcome);
+  // The document's page may have been drawn before the worker gave up on its pixels.
+  if (pdfPageGivenUp(content.digest, pageNumber)) return kDrawPageDamaged;
   cairo_t* const cr = e.cr;
   bool const onPixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
   double const pixelsPerUnit = onPixels ? 1.0 : e.pagePixelsPerUnit;

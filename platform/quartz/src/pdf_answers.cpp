@@ -140,8 +140,25 @@ PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_
 
 namespace {
 
+// Where a page the worker gave up on is kept, for every size and form of it.
+Key givenUpKey(Sha256Digest const& digest, int pageNumber) { return Key{digest, pageNumber, -1, -1}; }
+
+// True when the worker gave up on the page itself, whatever was asked of it: ended at a limit,
+// crashed or answered nonsense, or answered that the page (or the document) cannot be drawn.
+// Memory that ran out, and a size past the bounds, are the size's and not the page's.
+bool givesUpThePage(PdfWorkerRun const& run, PdfPictureAsked const& asked) {
+  if (!asked.sound()) return false;
+  if (run.outcome == PdfWorkerOutcome::Failed) return true;
+  PdfAnswerHeader const& h = run.answer.header;
+  return run.outcome == PdfWorkerOutcome::Answered &&
+         (h.document == kPdfDocumentDamaged || (h.document == kPdfDocumentOpened && h.page == kPdfPageDamaged));
+}
+
 std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
                                              PdfPictureAsked const& asked) {
+  // A page the worker gave up on is refused at once, as it was, however it is asked again: each
+  // ask would run the worker to its limits anew.
+  if (auto refused = keptAnswers().find(givenUpKey(digest, asked.page))) return refused;
   Key const key{digest, asked.page, asked.pixelWidth, asked.pixelHeight};
   if (auto kept = keptAnswers().find(key)) return kept;
   PdfPictureDrawer const drawer = gDrawer;
@@ -155,8 +172,10 @@ std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::ui
   }
   auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer), digest, asked.page,
                                                   asked.pixelWidth, asked.pixelHeight);
-  // Only what the worker answered is kept: a worker that failed may not fail again.
-  if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing, drawing->keptBytes());
+  if (givesUpThePage(run, asked))
+    keptAnswers().keep(givenUpKey(digest, asked.page), drawing, drawing->keptBytes());
+  else if (run.outcome == PdfWorkerOutcome::Answered)  // a worker out of memory may not be so again
+    keptAnswers().keep(key, drawing, drawing->keptBytes());
   return drawing;
 }
 
@@ -176,6 +195,10 @@ std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::u
   asked.pixelWidth = pixelWidth;
   asked.pixelHeight = pixelHeight;
   return drawingAsked(digest, data, size, asked);
+}
+
+bool pdfPageGivenUp(Sha256Digest const& digest, int pageNumber) {
+  return keptAnswers().find(givenUpKey(digest, pageNumber)) != nullptr;
 }
 
 std::size_t keptPdfAnswersBytes() { return keptAnswers().bytes(); }

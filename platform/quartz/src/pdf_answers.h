@@ -76,6 +76,10 @@ std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::
 std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
                                               int pageNumber, int pixelWidth, int pixelHeight);
 
+// True when the worker gave up on that page, asked for it in any form or size: its later asks
+// are refused at once, and a page drawn before stands refused in every output.
+bool pdfPageGivenUp(Sha256Digest const& digest, int pageNumber);
+
 // What the kept pages hold, in bytes.
 std::size_t keptPdfAnswersBytes();
 

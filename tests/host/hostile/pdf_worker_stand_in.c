@@ -9,6 +9,8 @@
 //   others     names another process (its parent, the host) as the child it forked
 //   nonsense   reports more than a report holds
 //   stop       stops itself (SIGSTOP) at its first request
+// If a file "asked" is beside the stand-in, the server adds a line to it for each request (the
+// page, and the pixels' width and height: 0 0 for a PDF).
 // The child's words:
 //   %hang      never answers (the host's deadline ends it)
 //   %linger    closes its output and its error stream and never ends
@@ -29,6 +31,7 @@
 //                wide          one column more than asked, with its bytes
 //                huge          a header of 40,000 x 40,000 pixels, and bytes without end
 //                silent        the header, then nothing, never ending
+//                segv          dies of SIGSEGV (a worker that gives up on the pixels alone)
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <signal.h>
@@ -94,6 +97,7 @@ static int answerPixels(struct Header* h, uint32_t colour) {
   uint64_t width = (uint64_t)asked.pixelWidth, height = (uint64_t)asked.pixelHeight;
   if (strcmp(mode, "wide") == 0) width += 1;
   if (strcmp(mode, "huge") == 0) width = height = 40000;
+  if (strcmp(mode, "segv") == 0) raise(SIGSEGV);
   h->pixelWidth = h->page == 0 ? (uint32_t)width : 0;
   h->pixelHeight = h->page == 0 ? (uint32_t)height : 0;
   uint64_t bytes = width * height * 4;
@@ -216,14 +220,20 @@ static int receive(int fds[4]) {
   return 1;
 }
 
-static void serverFails(char const* self, char* word, size_t size) {
+// The file `name` beside the stand-in, opened as `mode` says (null when there is none).
+static FILE* beside(char const* self, char const* name, char const* mode) {
   char path[4096];
   char const* slash = strrchr(self, '/');
-  word[0] = '\0';
-  if (slash == NULL || (size_t)(slash - self) + 20 > sizeof path) return;
+  if (slash == NULL || (size_t)(slash - self) + strlen(name) + 2 > sizeof path) return NULL;
   memcpy(path, self, (size_t)(slash - self));
-  strcpy(path + (slash - self), "/server-fails");
-  FILE* f = fopen(path, "r");
+  path[slash - self] = '/';
+  strcpy(path + (slash - self) + 1, name);
+  return fopen(path, mode);
+}
+
+static void serverFails(char const* self, char* word, size_t size) {
+  word[0] = '\0';
+  FILE* f = beside(self, "server-fails", "r");
   if (f == NULL) return;
   if (fscanf(f, "%31s", word) != 1) word[0] = '\0';
   fclose(f);
@@ -243,6 +253,12 @@ static int serve(char const* self) {
     int fds[4];
     reapEnded();
     if (!receive(fds)) return 0;
+    FILE* log = beside(self, "asked", "r+");
+    if (log != NULL) {
+      fseek(log, 0, SEEK_END);
+      fprintf(log, "%d %d %d\n", (int)asked.page, (int)asked.pixelWidth, (int)asked.pixelHeight);
+      fclose(log);
+    }
     if (strcmp(fails, "exit") == 0) return 0;
     if (strcmp(fails, "stop") == 0) raise(SIGSTOP);
     if (strcmp(fails, "silent") == 0) continue;  // holds the descriptors, answers nothing

@@ -156,6 +156,56 @@ TEST_F(HostilePdfPictureCost, ATakenOverWorkersCostlyPageIsItsPixels)
     }
 }
 
+// A page the worker gives up on (its limits end it at its first ask, or at its pixels' after it
+// answered the page's PDF) is asked of it no more in that process, however many drawings place
+// it, at whatever sizes and in whatever outputs: each says the picture's error at once. A sound
+// page is still drawn once at each size, its PDF once.
+TEST_F(HostilePdfPictureCost, APageTheWorkerGaveUpOnIsNotAskedAgain)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    std::string const open = "OpenDrawing(800;600)\nAddPicture(0;0;400;300;file;\"p.pdf\")\n";
+    std::ofstream(folder() / "bitmaps.zkg") << open + "AddPicture(400;300;200;150;file;\"p.pdf\")\n"
+                                                     "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+    std::ofstream(folder() / "document.zkg") << open + "SaveAsPDFFile(\"out.pdf\";replace)\nCloseDrawing()\n";
+    struct Case {
+        char const* what;
+        std::string picture;
+        std::vector<std::string> asks;  // page, pixels' width and height (0 0: its PDF), sorted
+    } const cases[] = {
+        {"given up at once", "%PDF-1.7\n%segv\n", {"1 0 0"}},
+        {"given up at its pixels", "%pixels segv\n" + zkPdfPictureFixtures::answering(page), {"1 0 0", "1 400 300"}},
+        {"drawn", zkPdfPictureFixtures::answering(page), {"1 0 0", "1 200 150", "1 400 300"}},
+    };
+    fs::path const asked = mRoot / "plugin" / "asked";
+    fs::create_directories(asked.parent_path());
+    for (Case const& c : cases) {
+        for (char const* file : {"out.png", "out.pdf"})
+            fs::remove(folder() / file);
+        std::ofstream(folder() / "p.pdf", std::ios::binary) << c.picture;
+        std::ofstream{asked};
+        std::vector<std::string> args;
+        for (char const* script : {"bitmaps.zkg", "document.zkg", "bitmaps.zkg"})
+            args.insert(args.end(), {"--call", "zkGR_DrawChart", "@" + (folder() / script).string()});
+        HostRun const r = runHost(withStandInWorker(args), folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.what;
+        std::vector<std::string> asks;
+        std::ifstream log(asked);
+        for (std::string line; std::getline(log, line);)
+            asks.push_back(line);
+        std::sort(asks.begin(), asks.end());
+        EXPECT_EQ(asks, c.asks) << c.what;
+        // Each call answers its error as its result.
+        std::size_t refusals = 0;
+        for (std::size_t at = r.out.find("Unknown file format."); at != std::string::npos;
+             at = r.out.find("Unknown file format.", at + 1))
+            ++refusals;
+        bool const drawn = c.asks.size() == 3;
+        EXPECT_EQ(refusals, drawn ? 0u : 3u) << c.what << "\n" << r.out.substr(0, 2000) << r.err.substr(0, 2000);
+        EXPECT_EQ(fs::exists(folder() / "out.png"), drawn) << c.what;
+        EXPECT_EQ(fs::exists(folder() / "out.pdf"), drawn) << c.what;
+    }
+}
+
 // Pixels that are not those asked for are nonsense however the worker shapes them: a byte
 // fewer or more, a column more, a header of 40,000 x 40,000 with bytes without end, a header
 // and then nothing. Each is refused, as a picture the worker gave up on, without the host

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../platform/quartz/src/pdf_answers.h"
@@ -67,6 +68,31 @@ std::shared_ptr<PdfPageDrawing> recorded(int side, std::uint8_t tag, PdfPageOutc
     double unitsPerPoint = 0;
     *status = drawing->recording(pdfAccess(), &recording, &unitsPerPoint);
     return drawing;
+}
+
+int gAsks = 0;
+
+// Stands in for a worker that draws the page, or gives up on it as the picture's first word
+// says: "nonsense" (as a worker ended at a limit: no answer), "damaged" (answers that it could
+// not draw the page), "pixels" (draws the page's PDF, and gives up on its pixels).
+std::vector<std::uint8_t> givingUp(std::uint8_t const* data, std::size_t size, int, int pixelWidth, int pixelHeight)
+{
+    ++gAsks;
+    std::string const picture(reinterpret_cast<char const*>(data), size);
+    bool const inPixels = pixelWidth > 0;
+    if (picture.rfind("nonsense", 0) == 0 || (inPixels && picture.rfind("pixels", 0) == 0))
+        return std::vector<std::uint8_t>(200, 'x');
+    PdfAnswerHeader h = zkPdfAnswerFixtures::drawnHeader(1, 200, 100, 5);
+    if (picture.rfind("damaged", 0) == 0) {
+        h.page = kPdfPageDamaged;
+        return zkPdfAnswerFixtures::answerOf(h, "");
+    }
+    if (!inPixels)
+        return zkPdfAnswerFixtures::answerOf(
+            h, pdfOf(zkPdfPictureFixtures::onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f"))));
+    h.pixelWidth = std::uint32_t(pixelWidth);
+    h.pixelHeight = std::uint32_t(pixelHeight);
+    return zkPdfAnswerFixtures::answerOf(h, std::string(std::size_t(pixelWidth) * std::size_t(pixelHeight) * 4, '\xff'));
 }
 
 class PdfAnswersKept : public ::testing::Test {
@@ -140,4 +166,50 @@ TEST_F(PdfAnswersKept, ForgottenPagesAreDrawnAnew)
     double unitsPerPoint = 0;
     EXPECT_EQ(held->recording(pdfAccess(), &recording, &unitsPerPoint), kPdfPageDrawn);
     EXPECT_NE(recording, nullptr);
+}
+
+// A page the worker gave up on, at whatever it was asked first, is refused at once at every size
+// and as its PDF, without the worker being asked again; a page refused for the size asked (past
+// the pixels' bound) is still drawn at other sizes, and a sound one once at each.
+TEST_F(PdfAnswersKept, APageTheWorkerGaveUpOnIsNotAskedAgain)
+{
+    setPdfPictureDrawer(givingUp);
+    struct Case {
+        char const* picture;
+        bool givenUp;
+        int asks;  // of the worker, for the page's PDF and its pixels at two sizes, twice each
+    } const cases[] = {
+        {"nonsense", true, 1}, {"damaged", true, 1}, {"pixels", true, 2}, {"sound", false, 3},
+    };
+    std::uint8_t tag = 0;
+    for (Case const& c : cases) {
+        auto const* data = reinterpret_cast<std::uint8_t const*>(c.picture);
+        std::size_t const size = std::string(c.picture).size();
+        Sha256Digest digest{};
+        digest[0] = 0x5A;
+        digest[1] = ++tag;
+        gAsks = 0;
+        for (int round = 0; round < 2; ++round) {
+            auto const page = pdfPageDrawing(digest, data, size, 1);
+            EXPECT_EQ(page->outcome() == PdfWorkerOutcome::Answered && page->header().page == kPdfPageDrawn,
+                      !c.givenUp || (std::string(c.picture) == "pixels" && round == 0))
+                << c.picture;
+            for (auto [width, height] : {std::pair{200, 100}, std::pair{50, 25}}) {
+                auto const pixels = pdfPagePixels(digest, data, size, 1, width, height);
+                EXPECT_EQ(pixels->pixels() != nullptr, !c.givenUp) << c.picture << " at " << width;
+            }
+        }
+        EXPECT_EQ(pdfPageGivenUp(digest, 1), c.givenUp) << c.picture;
+        EXPECT_EQ(gAsks, c.asks) << c.picture;
+    }
+
+    // Pixels past the bound are refused for their size alone.
+    Sha256Digest digest{};
+    digest[0] = 0x5A;
+    digest[1] = 0xFF;
+    auto const* data = reinterpret_cast<std::uint8_t const*>("sound");
+    EXPECT_EQ(pdfPagePixels(digest, data, 5, 1, kPdfWorkerMostSide + 1, 10)->pixels(), nullptr);
+    EXPECT_FALSE(pdfPageGivenUp(digest, 1));
+    EXPECT_NE(pdfPagePixels(digest, data, 5, 1, 100, 50)->pixels(), nullptr);
+    EXPECT_EQ(pdfPageDrawing(digest, data, 5, 1)->outcome(), PdfWorkerOutcome::Answered);
 }
