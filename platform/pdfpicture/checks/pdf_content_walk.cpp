@@ -13,7 +13,6 @@
 #include <zkplatform/pdf_dictionaries.h>
 #include <zkplatform/pdf_bounds.h>
 #include "pdf_image_data.h"
-#include "pdf_pattern_nesting.h"
 #include "pdf_syntax.h"
 
 namespace zkplatform {
@@ -544,17 +543,22 @@ private:
 ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes, std::uint64_t mostPaints)
     : mVisitors(std::move(visitors)),
       mScanner(new ContentScanner(mVisitors, mostPaints)),
-      mNesting(new PatternNesting),
-      mMostBytes(mostBytes) {
-  mVisitors.push_back(mNesting);
-}
+      mMostBytes(mostBytes) {}
 
-ContentWalk::~ContentWalk() {
-  delete mScanner;
-  delete mNesting;
-}
+ContentWalk::~ContentWalk() { delete mScanner; }
 
 bool ContentWalk::within() const { return mTotal <= mMostBytes && !mScanner->stopped(); }
+
+int ContentWalk::node(QPDFObjectHandle object) {
+  if (!object.isIndirect()) return mNodes++;
+  auto const [at, added] = mNodeOf.try_emplace(object.getObjGen(), 0);
+  if (added) at->second = mNodes++;
+  return at->second;
+}
+
+void ContentWalk::drawsWith(int from, int to) {
+  for (ContentVisitor* v : mVisitors) v->drawsWith(from, to);
+}
 
 bool ContentWalk::firstTime(QPDFObjectHandle object) {
   return !object.isIndirect() || mSeen.insert(object.getObjGen()).second;
@@ -565,6 +569,8 @@ bool ContentWalk::firstTime(QPDFObjectHandle object) {
 void ContentWalk::read(QPDFObjectHandle stream, bool continues) {
   if (!continues) mScanner->restart();
   for (ContentVisitor* v : mVisitors) v->content(stream);
+  int const reading = stream.isIndirect() ? node(stream) : -1;
+  for (ContentVisitor* v : mVisitors) v->readsNode(reading);
   CappedSink counted(mMostBytes - mTotal, false, mScanner);
   try {
     pipeBounded(stream, counted, qpdf_dl_specialized);
@@ -591,10 +597,11 @@ void ContentWalk::queueContent(QPDFObjectHandle stream) {
 
 // A dictionary of resources to look through, which the node `from` draws with (none: the page).
 void ContentWalk::queueResources(QPDFObjectHandle resources, int from) {
-  int const node = mNesting->node(resources);
-  if (from < 0) mNesting->root(node);
-  mNesting->link(from, node);
-  mResources.emplace_back(resources, node);
+  int const to = node(resources);
+  if (from < 0)
+    for (ContentVisitor* v : mVisitors) v->drawnByPage(to);
+  drawsWith(from, to);
+  mResources.emplace_back(resources, to);
 }
 
 bool ContentWalk::page(QPDFObjectHandle page) {
@@ -636,17 +643,17 @@ bool ContentWalk::page(QPDFObjectHandle page) {
       QPDFObjectHandle stream = mStreams.back();
       mStreams.pop_back();
       read(stream, false);
-      queueResources(stream.getDict().getKey("/Resources"), mNesting->node(stream));
+      queueResources(stream.getDict().getKey("/Resources"), node(stream));
       continue;
     }
     QPDFObjectHandle dictionary = mResources.back().first;
-    int const node = mResources.back().second;
+    int const drawing = mResources.back().second;
     mResources.pop_back();
-    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary, node);
+    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary, drawing);
   }
   mStreams.clear();
   mResources.clear();
-  return within() && mNesting->bounded();
+  return within();
 }
 
 // Normal, rollover and down: each a stream or a dictionary of them by state.
@@ -659,14 +666,17 @@ void ContentWalk::appearances(QPDFObjectHandle ap) {
     if (appearance.isDictionary() && !appearance.isStream())
       for (auto state : appearance.ditems()) drawn.push_back(state.second);
     for (QPDFObjectHandle stream : drawn) {
-      if (stream.isStream()) mNesting->root(mNesting->node(stream));
+      if (stream.isStream()) {
+        int const drawn = node(stream);
+        for (ContentVisitor* v : mVisitors) v->drawnByPage(drawn);
+      }
       queueContent(stream);
     }
   }
 }
 
-void ContentWalk::expand(QPDFObjectHandle resources, int node) {
-  mExpanding = node;
+void ContentWalk::expand(QPDFObjectHandle resources, int drawing) {
+  mExpanding = drawing;
   QPDFObjectHandle objects = resources.getKey("/XObject");
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
@@ -681,7 +691,8 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
   if (patterns.isDictionary())
     for (auto pattern : patterns.ditems()) {
       if (pattern.second.isStream()) {  // a tiling pattern
-        mNesting->tiling(mNesting->node(pattern.second));
+        int const tiling = node(pattern.second);
+        for (ContentVisitor* v : mVisitors) v->tilingPattern(tiling);
         follow(Resource::Pattern, pattern.first, pattern.second);
       }
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
@@ -706,7 +717,7 @@ void ContentWalk::expand(QPDFObjectHandle resources, int node) {
 void ContentWalk::follow(Resource kind, std::string const& name, QPDFObjectHandle stream) {
   if (!stream.isStream()) return;
   for (ContentVisitor* v : mVisitors) v->follows(kind, name, stream);
-  mNesting->link(mExpanding, mNesting->node(stream));
+  drawsWith(mExpanding, node(stream));
   queueContent(stream);
 }
 
@@ -722,23 +733,23 @@ void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObje
 
 void ContentWalk::font(QPDFObjectHandle font) {
   if (!font.isDictionary() || font.isStream() || !isName(font.getKey("/Subtype"), "/Type3")) return;
-  int const node = mNesting->node(font);
-  mNesting->link(mExpanding, node);
+  int const drawn = node(font);
+  drawsWith(mExpanding, drawn);
   if (!firstTime(font)) return;
   // Fonts that share their glyph procedures (a dictionary of a hundred thousand, shared by a
   // thousand fonts) have them read once.
   QPDFObjectHandle procedures = font.getKey("/CharProcs");
-  int const glyphs = mNesting->node(procedures);
-  mNesting->link(node, glyphs);
+  int const glyphs = node(procedures);
+  drawsWith(drawn, glyphs);
   if (procedures.isDictionary() && firstTime(procedures))
     for (auto glyph : procedures.ditems()) {
       if (!glyph.second.isStream()) continue;
-      mNesting->link(glyphs, mNesting->node(glyph.second));
+      drawsWith(glyphs, node(glyph.second));
       for (ContentVisitor* v : mVisitors) v->glyph(glyph.second);
       queueContent(glyph.second);
     }
   // The glyphs draw with the font's resources.
-  queueResources(font.getKey("/Resources"), node);
+  queueResources(font.getKey("/Resources"), drawn);
 }
 
 // An image with its soft mask and its mask, each as large as its dictionary or its data say,

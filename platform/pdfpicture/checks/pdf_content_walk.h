@@ -80,6 +80,18 @@ public:
   // font or a graphics state sets it, once for each dictionary of glyph procedures that holds it
   // (fonts may share one).
   virtual void glyph(QPDFObjectHandle /*procedure*/) {}
+  // The walk's map of what draws what. Its nodes are the streams, the Type 3 fonts, their
+  // dictionaries of glyph procedures and the dictionaries of resources the walk meets, each
+  // numbered once; a direct dictionary of resources is a node of its own each time, as it lies
+  // inside its one owner.
+  // The stream being read is `node` (-1 for one that is no object of its own).
+  virtual void readsNode(int /*node*/) {}
+  // `from` draws with or names `to`; `from` is -1 for the page itself.
+  virtual void drawsWith(int /*from*/, int /*to*/) {}
+  // A node that the page's resources or annotations reach directly.
+  virtual void drawnByPage(int /*node*/) {}
+  // A node that is a tiling pattern.
+  virtual void tilingPattern(int /*node*/) {}
 };
 
 // The sizes (width, height) of an image XObject, its soft mask and its mask, those that give
@@ -91,7 +103,6 @@ std::vector<std::pair<double, double>> imagePartSizes(QPDFObjectHandle image);
 // visitors: its strings, the resources its operators name, the text it shows and its inline
 // images; past comments and the data of inline images.
 class ContentScanner;
-class PatternNesting;
 
 class ContentWalk {
 public:
@@ -104,9 +115,8 @@ public:
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes the walk's bounds, past which nothing more is read, or where its tiling
-  // patterns draw one another deeper than the renderer can follow (see PatternNesting). A part
-  // of the page's content counts as often as the page draws it.
+  // content read passes the walk's bounds, past which nothing more is read. A part of the page's
+  // content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);
 
   // Reads one content stream given as bytes, as a page's own (nothing it names is resolved).
@@ -117,21 +127,24 @@ private:
   void queueResources(QPDFObjectHandle resources, int from);
   bool firstTime(QPDFObjectHandle object);
   void read(QPDFObjectHandle stream, bool continues);
-  void expand(QPDFObjectHandle resources, int node);
+  void expand(QPDFObjectHandle resources, int drawing);
   void follow(Resource kind, std::string const& name, QPDFObjectHandle stream);
   void graphicsState(Resource kind, std::string const& name, QPDFObjectHandle state);
   void font(QPDFObjectHandle font);
   void image(QPDFObjectHandle image);
   void appearances(QPDFObjectHandle ap);
   bool within() const;
+  int node(QPDFObjectHandle object);
+  void drawsWith(int from, int to);
 
   std::vector<ContentVisitor*> mVisitors;
   ContentScanner* mScanner;
-  PatternNesting* mNesting;
+  std::map<QPDFObjGen, int> mNodeOf;
+  int mNodes = 0;
   std::set<QPDFObjGen> mSeen;
   std::map<QPDFObjGen, std::uint64_t> mPartSizes;
   std::vector<QPDFObjectHandle> mStreams;    // to read
-  std::vector<std::pair<QPDFObjectHandle, int>> mResources;  // to look through, with their nodes of mNesting
+  std::vector<std::pair<QPDFObjectHandle, int>> mResources;  // to look through, with their nodes
   int mExpanding = -1;  // the node of the resources looked through
   std::uint64_t mMostBytes;
   std::uint64_t mTotal = 0;

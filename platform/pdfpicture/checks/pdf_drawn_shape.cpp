@@ -150,6 +150,54 @@ bool programSound(FontProgram program, StreamBudget& budget) {
   return bytes.size() >= 4 && bytes[0] == 1;  // a CFF header's major version
 }
 
+// The shape's test of each object, in the pass over them; then what it found decoded.
+class WritersShape : public DrawnObjectVisitor {
+public:
+  bool stream(QPDFObjectHandle stream) override {
+    if (!writtenFilter(stream.getDict())) return false;
+    mStreams.push_back(stream);
+    return true;
+  }
+
+  bool dictionary(QPDFObjectHandle dictionary) override {
+    if (!writtenDictionary(dictionary)) return false;
+    for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
+      if (!dictionary.hasKey(key)) continue;
+      QPDFObjectHandle program = dictionary.getKey(key);
+      if (!program.isStream()) return false;
+      mPrograms.push_back({program, key});
+    }
+    return true;
+  }
+
+  bool decoded() {
+    // Each program once, however many fonts name it (a stream named by two keys as each).
+    StreamBudget budget;
+    std::set<QPDFObjGen> programStreams;
+    std::set<std::pair<QPDFObjGen, std::string>> read;
+    for (FontProgram program : mPrograms) {
+      if (!read.emplace(program.stream.getObjGen(), program.key).second) continue;
+      if (!programSound(program, budget)) return false;
+      programStreams.insert(program.stream.getObjGen());
+    }
+    // Every other stream but an image's, which the renderer reads only as far as its size: the
+    // content a page draws, bounded again by the walk of it, and what its fonts and shadings
+    // hold (character maps, the glyphs a font has, a mesh's patches).
+    for (QPDFObjectHandle stream : mStreams) {
+      QPDFObjectHandle dictionary = stream.getDict();
+      std::uint64_t const most = dictionary.hasKey("/ShadingType") ? kMaxDrawnMeshBytes : kMaxPageContentBytes;
+      if (programStreams.count(stream.getObjGen()) == 0 && !isName(dictionary.getKey("/Subtype"), "/Image") &&
+          !budget.decode(stream, most))
+        return false;
+    }
+    return true;
+  }
+
+private:
+  std::vector<FontProgram> mPrograms;
+  std::vector<QPDFObjectHandle> mStreams;
+};
+
 }  // namespace
 
 bool crossReferenceAsCairoWrites(std::uint8_t const* data, std::size_t size) {
@@ -168,49 +216,25 @@ bool crossReferenceAsCairoWrites(std::uint8_t const* data, std::size_t size) {
          table.find("/Prev") == std::string_view::npos && table.find("/Encrypt") == std::string_view::npos;
 }
 
-bool drawnInTheWritersShape(QPDF& pdf) {
+bool drawnInTheWritersShape(QPDF& pdf, std::vector<DrawnObjectVisitor*> const& others) {
   if (!onePageBeneathTheRoot(pdf)) return false;
+  WritersShape shape;
+  std::vector<DrawnObjectVisitor*> visitors{&shape};
+  visitors.insert(visitors.end(), others.begin(), others.end());
   std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
   objects.push_back(pdf.getTrailer());
-  std::vector<FontProgram> programs;
-  std::vector<QPDFObjectHandle> streams;
   for (QPDFObjectHandle object : objects) {
-    if (object.isStream()) {
-      if (!writtenFilter(object.getDict())) return false;
-      streams.push_back(object);
-    }
+    if (object.isStream())
+      for (DrawnObjectVisitor* v : visitors)
+        if (!v->stream(object)) return false;
     bool const written = eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) {
-      if (!writtenDictionary(dictionary)) return false;
-      for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
-        if (!dictionary.hasKey(key)) continue;
-        QPDFObjectHandle program = dictionary.getKey(key);
-        if (!program.isStream()) return false;
-        programs.push_back({program, key});
-      }
+      for (DrawnObjectVisitor* v : visitors)
+        if (!v->dictionary(dictionary)) return false;
       return true;
     });
     if (!written) return false;
   }
-  // Each program once, however many fonts name it (a stream named by two keys as each).
-  StreamBudget budget;
-  std::set<QPDFObjGen> programStreams;
-  std::set<std::pair<QPDFObjGen, std::string>> read;
-  for (FontProgram program : programs) {
-    if (!read.emplace(program.stream.getObjGen(), program.key).second) continue;
-    if (!programSound(program, budget)) return false;
-    programStreams.insert(program.stream.getObjGen());
-  }
-  // Every other stream but an image's, which the renderer reads only as far as its size: the
-  // content a page draws, bounded again by the walk of it, and what its fonts and shadings
-  // hold (character maps, the glyphs a font has, a mesh's patches).
-  for (QPDFObjectHandle stream : streams) {
-    QPDFObjectHandle dictionary = stream.getDict();
-    std::uint64_t const most = dictionary.hasKey("/ShadingType") ? kMaxDrawnMeshBytes : kMaxPageContentBytes;
-    if (programStreams.count(stream.getObjGen()) == 0 && !isName(dictionary.getKey("/Subtype"), "/Image") &&
-        !budget.decode(stream, most))
-      return false;
-  }
-  return true;
+  return shape.decoded();
 }
 
 }  // namespace zkplatform

@@ -17,6 +17,18 @@ class QPDF;
 
 namespace zkplatform {
 
+// A visitor of the one pass over a drawn page's objects (every object of its own, the trailer,
+// and every direct dictionary within them, a stream's own among them), in which the shape test
+// and the page's other tests of its objects look at each object once. A visitor answers false to
+// refuse the page, which ends the pass.
+class DrawnObjectVisitor {
+public:
+  virtual ~DrawnObjectVisitor() = default;
+  // An object of its own that is a stream, told before its dictionary.
+  virtual bool stream(QPDFObjectHandle /*stream*/) { return true; }
+  virtual bool dictionary(QPDFObjectHandle /*dictionary*/) { return true; }
+};
+
 // True when `pdf` holds one page, directly beneath the root of its page tree; every stream is
 // unfiltered or deflated once, without parameters; images of 1 or 8 bits; no colour space but
 // the device's grey and RGB and patterns, no function but exponential and stitching ones, no
@@ -24,8 +36,9 @@ namespace zkplatform {
 // library writes, its program within kMaxFontProgramBytes (a TrueType program sound as
 // sfntTablesSound holds it, a CFF program begun as one); and every stream that is not an image
 // inflates within kMaxPageContentBytes (a mesh's patches within kMaxDrawnMeshBytes), all of them
-// together within kMaxDrawnStreamsBytes.
-bool drawnInTheWritersShape(QPDF& pdf);
+// together within kMaxDrawnStreamsBytes. `others` visit the pass over the objects beside the
+// shape's test, once the page tree is found in the writer's shape.
+bool drawnInTheWritersShape(QPDF& pdf, std::vector<DrawnObjectVisitor*> const& others = {});
 
 // True when the `size` bytes at `data` end as cairo ends a PDF: the last startxref names a
 // cross-reference table of its own (no stream of cross-reference data, which the PDF library

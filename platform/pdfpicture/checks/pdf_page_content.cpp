@@ -10,6 +10,7 @@
 
 #include "pdf_content_walk.h"
 #include "pdf_drawn_images.h"
+#include "pdf_pattern_nesting.h"
 #include "pdf_type3_glyphs.h"
 
 namespace zkplatform {
@@ -82,13 +83,14 @@ bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
   Type3Glyphs type3;
   DrawnImages drawn(page);
   BadWords badWords;
-  std::vector<ContentVisitor*> visitors{&images, &type3};
+  PatternNesting nesting;
+  std::vector<ContentVisitor*> visitors{&images, &type3, &nesting};
   if (counted == ImagesCounted::EachDrawing) visitors.insert(visitors.end(), {&drawn, &badWords});
   // A page cairo wrote draws every stream it holds, so that one whose streams hold more painting
   // operations than its drawings may run is refused as soon as they are read.
   ContentWalk walk(visitors, kMaxPageContentBytes,
                    counted == ImagesCounted::EachDrawing ? std::uint64_t(kMaxDrawnOperations) : UINT64_MAX);
-  return walk.page(page) && images.bounded() && type3.showNoText() &&
+  return walk.page(page) && nesting.bounded() && images.bounded() && type3.showNoText() &&
          (counted == ImagesCounted::Once ||
           (!badWords.found() && drawn.pixels() <= double(kMaxPageImagesPixels) &&
            drawn.operations() <= double(kMaxDrawnOperations)));

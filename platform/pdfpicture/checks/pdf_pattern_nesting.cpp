@@ -4,27 +4,32 @@
 
 namespace zkplatform {
 
-void PatternNesting::content(QPDFObjectHandle stream) { mReading = stream.isIndirect() ? node(stream) : -1; }
+PatternNesting::Node& PatternNesting::at(int node) {
+  if (std::size_t(node) >= mNodes.size()) mNodes.resize(std::size_t(node) + 1);
+  return mNodes[std::size_t(node)];
+}
+
+void PatternNesting::readsNode(int node) {
+  mReading = node;
+  if (node >= 0) at(node);
+}
 
 void PatternNesting::names(Resource kind, std::string const& /*name*/) {
-  if (kind == Resource::Pattern && mReading >= 0) mNodes[std::size_t(mReading)].paintsWithPattern = true;
+  if (kind == Resource::Pattern && mReading >= 0) at(mReading).paintsWithPattern = true;
 }
 
-int PatternNesting::newNode() {
-  mNodes.emplace_back();
-  return int(mNodes.size()) - 1;
+void PatternNesting::drawsWith(int from, int to) {
+  if (from < 0 || to < 0) return;
+  at(to);
+  at(from).next.push_back(to);
 }
 
-int PatternNesting::node(QPDFObjectHandle object) {
-  if (!object.isIndirect()) return newNode();
-  auto const [at, added] = mNodeOf.try_emplace(object.getObjGen(), 0);
-  if (added) at->second = newNode();
-  return at->second;
+void PatternNesting::drawnByPage(int node) {
+  at(node);
+  mRoots.push_back(node);
 }
 
-void PatternNesting::link(int from, int to) {
-  if (from >= 0 && to >= 0) mNodes[std::size_t(from)].next.push_back(to);
-}
+void PatternNesting::tilingPattern(int node) { at(node).tiling = true; }
 
 bool PatternNesting::bounded() const {
   std::size_t const n = mNodes.size();

@@ -11,32 +11,22 @@
 // where one of them, or a form one of them draws, paints with a pattern.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
-
-#include <qpdf/QPDFObjGen.hh>
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <zkplatform/pdf_bounds.h>
 #include "pdf_content_walk.h"
 
 namespace zkplatform {
 
+// A visitor of the walk (see ContentWalk), on the walk's map of what draws what.
 class PatternNesting : public ContentVisitor {
 public:
-  void content(QPDFObjectHandle stream) override;
+  void readsNode(int node) override;
   void names(Resource kind, std::string const& name) override;
-
-  // The node of a stream, a font or an indirect dictionary of resources; a direct dictionary of
-  // resources is a node of its own each time, as it lies inside its one owner.
-  int node(QPDFObjectHandle object);
-  int newNode();
-  // `from` draws with or names `to`.
-  void link(int from, int to);
-  // A stream that the page's resources or annotations reach directly.
-  void root(int node) { mRoots.push_back(node); }
-  void tiling(int node) { mNodes[std::size_t(node)].tiling = true; }
+  void drawsWith(int from, int to) override;
+  void drawnByPage(int node) override;
+  void tilingPattern(int node) override;
 
   // Whether no chain of tiling patterns is deeper than kMaxPatternNesting, nor one of them
   // draws itself again.
@@ -48,8 +38,9 @@ private:
     bool paintsWithPattern = false;
     std::vector<int> next;
   };
-  std::vector<Node> mNodes;
-  std::map<QPDFObjGen, int> mNodeOf;
+  Node& at(int node);
+
+  std::vector<Node> mNodes;  // as far as the last node told
   std::vector<int> mRoots;
   int mReading = -1;
 };

@@ -4,6 +4,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf_content_walk.h"
+#include "pdf_pattern_nesting.h"
 
 namespace zkplatform {
 namespace {
@@ -41,9 +42,10 @@ void addShownCodes(std::vector<unsigned char> const& content, ShownCodes& shown)
 ShownCodes shownCodes(QPDF& pdf) {
   ShownCodes shown;
   ShownCodesReader reader(shown);
-  ContentWalk walk({&reader}, kMaxDocumentContentBytes);
+  PatternNesting nesting;
+  ContentWalk walk({&reader, &nesting}, kMaxDocumentContentBytes);
   for (QPDFObjectHandle const& page : pdf.getAllPages())
-    if (!walk.page(page)) return {};
+    if (!walk.page(page) || !nesting.bounded()) return {};
   shown.known = true;
   return shown;
 }

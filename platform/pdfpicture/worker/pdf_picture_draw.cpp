@@ -155,19 +155,13 @@ PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vec
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(appendTo, &out, width * kPdfPageScale, height * kPdfPageScale);
   cairo_t* cr = cairo_create(surface);
-  PdfPageOutcome drawn = kPdfPageDrawn;
-  try {
+  PdfPageOutcome drawn = drawnUnderTry(cr, [&] {
     cairo_scale(cr, kPdfPageScale, kPdfPageScale);
     cairo_rectangle(cr, 0.0, 0.0, width, height);
     cairo_clip(cr);
     coverPage(cr, width, height);
     poppler_page_render(page, cr);
-  } catch (std::bad_alloc const&) {
-    drawn = kPdfPageNoMemory;
-  } catch (...) {
-    drawn = kPdfPageDamaged;
-  }
-  if (drawn == kPdfPageDrawn) drawn = pdfPageOutcomeOf(cr);
+  });
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   if (drawn == kPdfPageDrawn) drawn = pdfPageOutcomeOf(cairo_surface_status(surface));

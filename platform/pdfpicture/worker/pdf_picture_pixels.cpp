@@ -14,18 +14,13 @@ PdfPageOutcome drawPagePixels(PopplerPage* page, double width, double height, in
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
   PdfPageOutcome drawn = pdfPageOutcomeOf(cairo_surface_status(surface));
   cairo_t* cr = cairo_create(surface);
-  try {
-    if (drawn == kPdfPageDrawn) {
+  if (drawn == kPdfPageDrawn) {
+    drawn = drawnUnderTry(cr, [&] {
       cairo_scale(cr, pixelWidth / width, pixelHeight / height);
       cairo_rectangle(cr, 0.0, 0.0, width, height);
       cairo_clip(cr);
       poppler_page_render(page, cr);
-      drawn = pdfPageOutcomeOf(cr);
-    }
-  } catch (std::bad_alloc const&) {
-    drawn = kPdfPageNoMemory;
-  } catch (...) {
-    drawn = kPdfPageDamaged;
+    });
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);

@@ -104,16 +104,9 @@ int cropBox(void* document, double box[4]) {
 PdfPageOutcome renderPage(void* document, cairo_t* cr) {
   PopplerPage* page = pageOf(document);
   if (page == nullptr) return kPdfPageDamaged;
-  PdfPageOutcome drawn = kPdfPageDrawn;
-  try {
-    poppler_page_render(page, cr);
-  } catch (std::bad_alloc const&) {
-    drawn = kPdfPageNoMemory;
-  } catch (...) {
-    drawn = kPdfPageDamaged;
-  }
+  PdfPageOutcome const drawn = drawnUnderTry(cr, [&] { poppler_page_render(page, cr); });
   g_object_unref(page);
-  return drawn != kPdfPageDrawn ? drawn : pdfPageOutcomeOf(cr);
+  return drawn;
 }
 
 int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char const* owner, int keyLength, int print,

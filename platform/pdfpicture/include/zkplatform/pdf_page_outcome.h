@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <new>
 
 namespace zkplatform {
 
@@ -29,6 +30,21 @@ inline PdfPageOutcome pdfPageOutcomeOf(cairo_status_t status) {
 inline PdfPageOutcome pdfPageOutcomeOf(cairo_t* cr) {
   PdfPageOutcome const drawn = pdfPageOutcomeOf(cairo_status(cr));
   return drawn != kPdfPageDrawn ? drawn : pdfPageOutcomeOf(cairo_surface_status(cairo_get_target(cr)));
+}
+
+// What a drawing onto cr came to, drawn under try: the renderer throws out of its drawing, when
+// memory runs out (the picture's "Out of memory.") and when it meets what it cannot go on with
+// (a damaged page); else what cr says.
+template <typename Draw>
+PdfPageOutcome drawnUnderTry(cairo_t* cr, Draw&& draw) {
+  try {
+    draw();
+  } catch (std::bad_alloc const&) {
+    return kPdfPageNoMemory;
+  } catch (...) {
+    return kPdfPageDamaged;
+  }
+  return pdfPageOutcomeOf(cr);
 }
 
 }  // namespace zkplatform

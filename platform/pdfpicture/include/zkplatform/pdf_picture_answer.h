@@ -1,12 +1,13 @@
-// What the PDF picture worker answers the host, on its standard output: one fixed header, then
-// the page drawn by the worker into a PDF of cairo's own (its own font subsets, no picture's
-// objects), which the host draws as it draws any picture, or, asked for pixels, the page drawn
-// into exactly those pixels, which the host places in its bitmaps as they are. Both sides are built together, so the
-// header is the same struct in the same byte order; the host still trusts nothing in it that it
-// has not checked (see readPdfAnswer).
+// What the PDF picture worker's child answers the host, on the request's answer channel (its
+// standard output): one fixed header, then the page drawn by the worker into a PDF of cairo's own
+// (its own font subsets, no picture's objects), which the host records and draws from the
+// recording, or, asked for pixels, the page drawn into exactly those pixels, which the host places
+// in its bitmaps as they are. Both sides are built together, so the header is the same struct in
+// the same byte order; the host still trusts nothing in it that it has not checked (see
+// readPdfAnswer).
 //
-// The request is the page number (from 1) as the worker's argument (with the pixels' width and
-// height after it, when asked) and the picture's bytes on its standard input, until its end.
+// The request (pdf_worker_protocol.h) is a message to the fork server: what is asked
+// (PdfPictureAsked) with the channels, the picture's bytes on the picture channel until its end.
 #pragma once
 
 #include <cmath>
