@@ -484,21 +484,9 @@ void pageRows(std::vector<std::string> const& hosts, fs::path const& folder, int
 // The costly pictures: each host's PNG and PDF saves at 800 x 600 beside the poppler tools.
 void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
 {
-    struct Picture {
-        char const* name;
-        std::string pdf;
-    };
-    Picture const pictures[] = {
-        {"a mesh of 256 patches folded over the page", meshOfPatches(256)},
-        {"a mesh of 2,000 patches", meshOfPatches(2000)},
-        {"260,000 fills of the whole page", fillsOfThePage(260000)},
-        {"100,000 half-transparent fills", halfTransparentFills(100000)},
-        {"a transparency group drawn 10,000 times", groupFormDrawn(10000)},
-        {"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000)},
-        {"1,000 uses of a soft mask", softMaskUsed(1000)},
-    };
+    std::vector<CostlyPicture> const pictures = costlyPictures();
     std::printf("| picture | file | side | seconds (median, range of %d runs) | peak MB |\n|---|---:|---|---|---:|\n", runs);
-    for (Picture const& picture : pictures) {
+    for (CostlyPicture const& picture : pictures) {
         std::ofstream(folder / "costly.pdf", std::ios::binary) << picture.pdf;
         std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
         // The tools have no bound of their own: ended at 120 s (some of these take them minutes).

@@ -33,12 +33,7 @@ namespace zkPdfPictureCostCases {
 using zkPdfPictureFixtures::deflated;
 using zkPdfPictureFixtures::deflatedPage;
 using zkPdfPictureFixtures::fillsOfThePage;
-using zkPdfPictureFixtures::groupFormDrawn;
-using zkPdfPictureFixtures::halfTransparentFills;
-using zkPdfPictureFixtures::meshOfPatches;
 using zkPdfPictureFixtures::repeated;
-using zkPdfPictureFixtures::smallImageDrawn;
-using zkPdfPictureFixtures::softMaskUsed;
 using zkPdfPictureFixtures::flateStream;
 using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::onePage;
@@ -113,26 +108,17 @@ std::pair<int, int> darkColumns(zkplatform::RgbaImage const& image, int y)
 // drawn (or refused) with the bitmaps, the document and the markup saved.
 TEST_F(HostilePdfPictureCost, PicturesCostlyToDrawEndWithinTheWorkersBounds)
 {
-    struct Case {
-        char const* what;
-        std::string picture;
-    };
-    Case const cases[] = {
-        {"a mesh of 256 patches folded over the page", meshOfPatches(256)},
-        {"a mesh of 2,000 patches", meshOfPatches(2000)},
-        {"260,000 fills of the whole page", fillsOfThePage(260000)},
-        {"100,000 half-transparent fills", halfTransparentFills(100000)},
-        {"a transparency group drawn 10,000 times", groupFormDrawn(10000)},
-    };
-    for (Case const& c : cases) {
+    for (zkPdfPictureFixtures::CostlyPicture const& c : zkPdfPictureFixtures::costlyPictures()) {
+        if (c.takenOver)
+            continue;
         for (char const* file : {"out.png", "out.jpg", "out.pdf", "out.svg"})
             fs::remove(folder() / file);
-        HostRun const r = placed(c.picture, "SaveAsPNGFile(\"out.png\";replace)\nSaveAsJPGFile(\"out.jpg\";replace)\n"
-                                            "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsSVGFile(\"out.svg\";replace)\n");
-        expectEnded(r, c.what);
+        HostRun const r = placed(c.pdf, "SaveAsPNGFile(\"out.png\";replace)\nSaveAsJPGFile(\"out.jpg\";replace)\n"
+                                        "SaveAsPDFFile(\"out.pdf\";replace)\nSaveAsSVGFile(\"out.svg\";replace)\n");
+        expectEnded(r, c.name);
         if (fs::exists(folder() / "out.png")) {
             for (char const* file : {"out.jpg", "out.pdf", "out.svg"})
-                EXPECT_TRUE(fs::exists(folder() / file)) << c.what << ": " << file;
+                EXPECT_TRUE(fs::exists(folder() / file)) << c.name << ": " << file;
         }
     }
 }
@@ -142,8 +128,11 @@ TEST_F(HostilePdfPictureCost, PicturesCostlyToDrawEndWithinTheWorkersBounds)
 // are the pixels it answers, which the host places as they are.
 TEST_F(HostilePdfPictureCost, ATakenOverWorkersCostlyPageIsItsPixels)
 {
-    for (auto const& [what, page] : {std::pair{"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000)},
-                                     std::pair{"1,000 uses of a soft mask", softMaskUsed(1000)}}) {
+    for (zkPdfPictureFixtures::CostlyPicture const& c : zkPdfPictureFixtures::costlyPictures()) {
+        if (!c.takenOver)
+            continue;
+        char const* const what = c.name;
+        std::string const& page = c.pdf;
         fs::remove(folder() / "out.png");
         HostRun const r = placed(zkPdfPictureFixtures::answering(page), "SaveAsPNGFile(\"out.png\";replace)\n", true);
         expectEnded(r, what, kRecordedPeakKilobytes);

@@ -678,6 +678,28 @@ inline std::string softMaskUsed(int uses)
                         repeated("q /M0 gs 0 0.5 0 rg 0 0 200 100 re f Q\n", uses), {group});
 }
 
+// The pictures whose drawing cost the host 10 to more than 100 s when it turned them into pixels
+// itself: the first five a user's, the last two (`takenOver`) the pages only a worker taken over
+// answers, since a sound worker's own drawing of them ends at its limits.
+struct CostlyPicture {
+    char const* name;
+    std::string pdf;
+    bool takenOver;
+};
+
+inline std::vector<CostlyPicture> costlyPictures()
+{
+    return {
+        {"a mesh of 256 patches folded over the page", meshOfPatches(256), false},
+        {"a mesh of 2,000 patches", meshOfPatches(2000), false},
+        {"260,000 fills of the whole page", fillsOfThePage(260000), false},
+        {"100,000 half-transparent fills", halfTransparentFills(100000), false},
+        {"a transparency group drawn 10,000 times", groupFormDrawn(10000), false},
+        {"a 64 x 64 image drawn 65,000 times", smallImageDrawn(65000), true},
+        {"1,000 uses of a soft mask", softMaskUsed(1000), true},
+    };
+}
+
 }  // namespace zkPdfPictureFixtures
 
 #endif
