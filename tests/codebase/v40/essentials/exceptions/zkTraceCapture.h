@@ -6,7 +6,9 @@
 // CTest runs every test case as a process of its own and many at once, so each process
 // needs a trace file of its own. The engine reads the file name from the environment
 // while the library is being initialised; a constructor of priority 101 runs before
-// every ordinary initialiser, so the name is set in time.
+// every ordinary initialiser, so the name is set in time. Where the engine is a shared
+// library (the checked tree), it is initialised before the suite: the suite is run whole
+// there and CTest gives it a file of its own, which is kept.
 
 #include "zkLatin1.h"
 #include "zkLogFile.h"
@@ -33,7 +35,7 @@ void removePrivateTraceFile()
 
 [[gnu::constructor(101)]] void choosePrivateTraceFile()
 {
-    if (!privateTraceFile().empty())
+    if (!privateTraceFile().empty() || std::getenv(zkLogFile::kFileNameVariable) != nullptr)
         return;
     char const* tmp = std::getenv("TMPDIR");
     std::string const folder = (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
