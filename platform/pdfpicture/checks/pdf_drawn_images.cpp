@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zkplatform/capped_sink.h>
+#include <zkplatform/pdf_dictionaries.h>
 
 #include "pdf_cmap.h"
 
@@ -137,8 +138,8 @@ void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHand
     return;
   }
   // A form that a graphics state (its own, or a shading pattern's) names is a soft mask's group.
-  if (kind != Resource::XObject && stream.getDict().getKey("/Subtype").isNameAndEquals("/Form")) mMaskGroups.insert(stream.getObjGen());
-  if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
+  if (kind != Resource::XObject && isName(stream.getDict().getKey("/Subtype"), "/Form")) mMaskGroups.insert(stream.getObjGen());
+  if (kind != Resource::XObject || !isName(stream.getDict().getKey("/Subtype"), "/Image")) return;
   double pixels = 0;
   // However small, each drawing costs the renderer and the drawing library an image of their own.
   for (auto const& [width, height] : imagePartSizes(stream))

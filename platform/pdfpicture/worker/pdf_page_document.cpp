@@ -12,6 +12,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <zkplatform/pdf_dictionaries.h>
 #include <zkplatform/pdf_picture_answer.h>
 
 namespace zkplatform {
@@ -66,10 +67,7 @@ private:
     QPDFObjGen const id = object.getObjGen();
     if (auto const found = mCopied.find(id); found != mCopied.end()) return found->second;
     if (object.isNull()) return QPDFObjectHandle::newNull();
-    if (object.isDictionary()) {
-      QPDFObjectHandle type = object.getKey("/Type");
-      if (type.isNameAndEquals("/Page") || type.isNameAndEquals("/Pages")) return QPDFObjectHandle::newNull();
-    }
+    if (object.isDictionary() && nameAmong(object.getKey("/Type"), {"/Page", "/Pages"})) return QPDFObjectHandle::newNull();
     QPDFObjectHandle copy = object.isStream() ? QPDFObjectHandle::newStream(&mTo) : QPDFObjectHandle::newReserved(&mTo);
     mCopied.emplace(id, copy);
     mUnfilled.emplace_back(object, copy);
@@ -105,7 +103,7 @@ QPDFObjectHandle fieldsOfWidgets(QPDFObjectHandle page, PageCopy const& copy) {
   QPDFObjectHandle annotations = page.getKey("/Annots");
   if (!annotations.isArray()) return fields;
   for (QPDFObjectHandle field : annotations.getArrayAsVector()) {
-    if (!field.isDictionary() || !field.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
+    if (!field.isDictionary() || !isName(field.getKey("/Subtype"), "/Widget")) continue;
     for (int depth = 0; depth < kMostFieldDepth && field.getKey("/Parent").isDictionary(); ++depth) field = field.getKey("/Parent");
     QPDFObjectHandle top = copy.copyOf(field);
     if (top.isInitialized() && listed.insert(field.getObjGen()).second) fields.appendItem(top);
@@ -123,7 +121,7 @@ long long countOf(QPDFObjectHandle node) {
 }
 
 bool isPageTree(QPDFObjectHandle node) {
-  return node.isDictionary() && (node.getKey("/Type").isNameAndEquals("/Pages") || node.getKey("/Kids").isArray());
+  return node.isDictionary() && (isName(node.getKey("/Type"), "/Pages") || node.getKey("/Kids").isArray());
 }
 
 // A kid of the page tree is a node of it where it has kids, and a page otherwise, whatever it

@@ -1,5 +1,5 @@
-// What the checks ask of a PDF's objects: whether a name is one of those given, and a walk of an
-// object and every direct dictionary within it, however deep (a font in the
+// What the checks and the worker ask of a PDF's objects: whether a name is one of those given,
+// and a walk of an object and every direct dictionary within it, however deep (a font in the
 // resources of a Type 3 font in those of another, a pattern's or a form's resources); indirect
 // objects are visited on their own, once each, by a walk over all of the document's objects.
 // Direct objects nest without cycles, and the walk keeps its own list rather than the stack,
