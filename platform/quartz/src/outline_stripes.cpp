@@ -337,6 +337,71 @@ void fillRuns(cairo_t* cr, Outline const& o, std::vector<Run> const& runs) {
   }
 }
 
+// A dense stroke (a noisy series: a thousand segments across each stripe, each spanning half the
+// plot) covers most of a stripe whole, where the library still walks every edge met on every
+// sub-row. Within its length, less the pen's reach past its ends, a segment's pen certainly
+// covers whatever lies across from the segment by less than the pen's narrowest half-width: the
+// segment's span across, shrunk by that half-width at either side. Where such spans cover the
+// stripe's kept pixels across over whole rows, the library gives those pixels full coverage:
+// they are laid so, and the library draws the rest of the stripe, cut by a clip of whole rows,
+// which only ends its edges on rows it would have crossed anyway. Stripes of rows are left
+// whole: a clip of columns cuts the library's edges where they cross it, rounded to its units,
+// which along a nearly level edge moves the cut by pixels.
+//
+// A margin keeps clear of the library's units and its rounding of the outline.
+constexpr double kSolidMargin = 1.0 / 16;
+// Fewer pixels along than this are left to the library: a second call costs more than they do.
+constexpr std::int32_t kFewestSolidPixels = 8;
+
+// The longest stretch of rows [first, last) within [rowFrom, rowTo) over which the stroke of
+// `runs` certainly covers the columns [columnFrom, columnTo) whole; first >= last where there is
+// none.
+std::pair<std::int32_t, std::int32_t> solidRows(Outline const& o, OutlineStyle const& style, std::vector<Run> const& runs,
+                                                std::int32_t columnFrom, std::int32_t columnTo, std::int32_t rowFrom,
+                                                std::int32_t rowTo) {
+  cairo_matrix_t const& m = style.matrix;
+  double const a = m.xx * m.xx + m.yx * m.yx, b = m.xy * m.xy + m.yy * m.yy, c = m.xx * m.xy + m.yx * m.yy;
+  double const narrowest = std::sqrt(std::max(0.0, (a + b) / 2 - std::sqrt((a - b) * (a - b) / 4 + c * c)));
+  double const half = narrowest * style.width / 2 - kSolidMargin;
+  double const pastEnds = stretch(m) * style.width / 2 + kSolidMargin;
+  if (!(half > 0.0) || !std::isfinite(pastEnds) || rowTo - rowFrom < kFewestSolidPixels) return {0, 0};
+  // What a segment certainly covers: columns [left, right] over rows [top, bottom].
+  struct Cover {
+    double left, right, top, bottom;
+  };
+  std::vector<Cover> covers;
+  for (Run const& r : runs) {
+    Figure const& f = o.figures[r.figure];
+    for (std::size_t k = 0; k < r.segments; ++k) {
+      Point const& p = o.at(f, r.from + k);
+      Point const& q = o.at(f, r.from + k + 1);
+      Cover const s{std::max(p.x, q.x) - half, std::min(p.x, q.x) + half, std::min(p.y, q.y) + pastEnds,
+                    std::max(p.y, q.y) - pastEnds};
+      if (s.left < s.right && s.bottom - s.top >= 1.0 && s.right > columnFrom && s.left < columnTo) covers.push_back(s);
+    }
+  }
+  if (covers.empty()) return {0, 0};
+  std::sort(covers.begin(), covers.end(), [](Cover const& x, Cover const& y) { return x.left < y.left; });
+  std::pair<std::int32_t, std::int32_t> best{0, 0};
+  std::int32_t begun = rowFrom;
+  for (std::int32_t row = rowFrom; row <= rowTo; ++row) {
+    bool covered = false;
+    double reach = columnFrom;
+    for (std::size_t k = 0; row < rowTo && k < covers.size() && !covered; ++k) {
+      Cover const& s = covers[k];
+      if (s.top > row || s.bottom < row + 1) continue;
+      if (s.left > reach) break;
+      reach = std::max(reach, s.right);
+      covered = reach >= columnTo;
+    }
+    if (covered) continue;
+    if (row - begun > best.second - best.first) best = {begun, row};
+    begun = row + 1;
+  }
+  if (best.second - best.first < kFewestSolidPixels) return {0, 0};
+  return best;
+}
+
 void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Outline const& o,
                 OutlineStyle const& style, LineBox const& clip, std::array<float, 4> const& rgba,
                 Layout const& layout, std::size_t i, std::vector<Run> const& runs) {
@@ -355,13 +420,36 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
   cairo_clip(cr);
   cairo_set_source_rgba(cr, rgba[0], rgba[1], rgba[2], rgba[3]);
   if (style.stroke) {
-    strokeRuns(cr, o, runs);
-    cairo_set_line_width(cr, style.width);
-    cairo_set_line_cap(cr, style.cap);
-    cairo_set_line_join(cr, style.join);
-    cairo_set_miter_limit(cr, style.miter);
-    cairo_set_matrix(cr, &style.matrix);
-    cairo_stroke(cr);
+    // A stripe of columns wholly within the clip: its rows wholly within it.
+    std::pair<std::int32_t, std::int32_t> solid{0, 0};
+    if (layout.columns && ((clip.left + 255) >> 8) <= s.keptFrom && s.keptTo <= (clip.right >> 8))
+      solid = solidRows(o, style, runs, s.keptFrom, s.keptTo, std::max((clip.top + 255) >> 8, s.y),
+                        std::min(clip.bottom >> 8, s.y + s.height));
+    // The runs stroked over rows [top, bottom) of the picture only, or over all of it.
+    auto const strokeRows = [&](std::int32_t top, std::int32_t bottom, bool cut) {
+      if (cut && top >= bottom) return;
+      cairo_save(cr);
+      if (cut) {
+        cairo_rectangle(cr, s.x, top, s.width, bottom - top);
+        cairo_clip(cr);
+      }
+      strokeRuns(cr, o, runs);
+      cairo_set_line_width(cr, style.width);
+      cairo_set_line_cap(cr, style.cap);
+      cairo_set_line_join(cr, style.join);
+      cairo_set_miter_limit(cr, style.miter);
+      cairo_set_matrix(cr, &style.matrix);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    };
+    if (solid.first < solid.second) {
+      fillBox(own.data(), std::size_t(s.width) * 4, (s.keptFrom - s.x) * 256, (solid.first - s.y) * 256,
+              (s.keptTo - s.x) * 256, (solid.second - s.y) * 256, PixelArea{0, 0, s.width, s.height}, solidPixel(rgba));
+      strokeRows(s.y, solid.first, true);
+      strokeRows(solid.second, s.y + s.height, true);
+    } else {
+      strokeRows(0, 0, false);
+    }
   } else {
     fillRuns(cr, o, runs);
     cairo_set_fill_rule(cr, style.rule);

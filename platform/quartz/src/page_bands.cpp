@@ -242,6 +242,9 @@ class PageBands::Reader {
     std::memcpy(c.data(), mAt, sizeof c);
     return c;
   }
+  // Whether the path next is one line alone (a move and a line): its stroke's outline under butt
+  // or square caps is four edges, no two of which cross.
+  bool oneLine() const { return (mAt[1] & ~kInexact) == 2 && (mAt[2] & 0xFFu) == 0x10u; }
   // Whether the path next has a curve or a line neither level nor upright: the library makes an outline of it
   // to fill or stroke, never boxes.
   bool slantedOrCurved() const {
@@ -1646,12 +1649,15 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         // shape's own or the clip's, and where two of them cross in that row a band's picture can come out
         // otherwise (a cross's lines): an outline begun above the band is drawn on a picture of its own rows and
         // columns from its top, under the clip as a box, and the band's rows of it copied back. (Boxes, which
-        // the library merges by where its picture ends, stay on the band's.)
+        // the library merges by where its picture ends, stay on the band's, and so does the stroke of one line alone
+        // under butt or square caps, undashed: no two of its edges cross, and the band draws its rows as the page.)
         std::int32_t const end = std::int32_t(area.y + area.height);
         detail::PixelArea const own{std::max(left, 0), std::max(top, 0), std::min(right + 1, std::int32_t(mWidth)),
                                     std::min(bottom + 1, end)};
+        bool const alone = (h & 255) == kStroke && style.size() == 6 &&
+                           static_cast<cairo_line_cap_t>(style[1]) != CAIRO_LINE_CAP_ROUND && r.oneLine();
         bool const ofItsOwn = area.y > 0 && area.width == mWidth && top < std::int32_t(area.y) && stripe.clipKnown &&
-                              r.slantedOrCurved();
+                              !alone && r.slantedOrCurved();
         if (ofItsOwn && (own.left >= own.right || own.bottom <= std::int32_t(area.y))) {
           r.skipPath();
           break;

@@ -97,6 +97,15 @@ Points downward(int count, unsigned seed) {
   return p;
 }
 
+// A noisy series across the page (the stripes are laid in columns): many points a column, each
+// segment spanning much of the plot, so that most of each stripe is covered whole.
+Points noisy(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  Points p;
+  for (int i = 0; i < count; ++i) p.push_back({12 + 296.0 * i / (count - 1), 20 + double(random() % 2000) / 10});
+  return p;
+}
+
 // Points at random in a square joined in turn: a scribble, whose segments cross every stripe.
 Points scribble(int count) {
   std::mt19937 random(9);
@@ -133,6 +142,17 @@ TEST(OutlineStripes, EveryPixelStaysWithinTheStripesLevelsOfOneCall) {
       {"a line down the page, scaled", downward(1500, 3), false, scaled, zkplatform::detail::kMostSegmentsAtOnce},
       {"a line down the page, filled even-odd", downward(1500, 4), true, filled,
        zkplatform::detail::kMostSegmentsAtOnce},
+      {"a noisy series, mitred", noisy(12000, 5), false, stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT),
+       zkplatform::detail::kMostSegmentsAtOnce},
+      {"a noisy series, scaled, square caps", noisy(6000, 6), false,
+       [&] {
+         OutlineStyle s = scaled;
+         s.cap = CAIRO_LINE_CAP_SQUARE;
+         return s;
+       }(),
+       zkplatform::detail::kMostSegmentsAtOnce},
+      {"a noisy series, thin and bevelled", noisy(12000, 7), false,
+       stroke(0.4, CAIRO_LINE_JOIN_BEVEL, CAIRO_LINE_CAP_BUTT), zkplatform::detail::kMostSegmentsAtOnce},
       // Beyond the most segments given the library at once: drawn one stripe of rows after another.
       {"a scribble of many segments", scribble(1200), true, stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT),
        1000},

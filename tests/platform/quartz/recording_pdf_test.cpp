@@ -412,6 +412,33 @@ void randomCrosses(RecordingCanvas& c, int count) {
   }
 }
 
+// Spokes as a radar chart draws them, each line a stroke of its own from near one centre, at
+// every slant, most reaching across many bands: butt and square caps, widths under a pixel to
+// three, under no clip, a clip of whole pixels and one not, in colours opaque and translucent.
+void randomSpokes(RecordingCanvas& c, int count) {
+  std::mt19937 random(20270103);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  for (int i = 0; i < count; ++i) {
+    int const clip = i / 50 % 3;
+    if (clip != 0) {
+      c.saveState();
+      c.clipToRect(clip == 1 ? DrawRect{12, 9, 130, 95} : DrawRect{12.5, 9.25, 130.3, 95.6});
+    }
+    c.saveState();
+    c.setStrokeRGBA(float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), random() % 3 == 0 ? 0.6f : 1.0f);
+    c.setLineWidth(random() % 3 == 0 ? uniform(0.3, 3) : 1.0);
+    c.setLineCap(random() % 4 == 0 ? LineCap::Square : LineCap::Butt);
+    double const angle = uniform(0, 2 * std::numbers::pi), length = uniform(5, 75);
+    double const x = 80.3 + uniform(-0.5, 0.5), y = 60.7 + uniform(-0.5, 0.5);
+    c.beginPath();
+    c.moveTo(x, y);
+    c.lineTo(x + length * std::cos(angle), y + length * std::sin(angle));
+    c.strokePath();
+    c.restoreState();
+    if (clip != 0) c.restoreState();
+  }
+}
+
 // Markers as charts draw them many to a place (a box plot's outliers of whole values): circles,
 // squares, triangles and diamonds filled and outlined and crosses, each place with its own figure, size,
 // width, join and place within a pixel (on whole 1/256 pixels, tenths and neither), drawn again
@@ -979,6 +1006,14 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                        c.lineTo(105 + 10 * i, 28);
                      }
                      c.strokePath();
+                   }});
+  cases.push_back({"random spokes, y down as a device draws", [](RecordingCanvas& c) {
+                     yDown(c);
+                     randomSpokes(c, 900);
+                   }});
+  cases.push_back({"random spokes, scaled", [](RecordingCanvas& c) {
+                     c.scale(1.25, 0.8);
+                     randomSpokes(c, 600);
                    }});
   cases.push_back({"many random crosses, scaled", [](RecordingCanvas& c) {
                      c.scale(1.25, 0.8);
