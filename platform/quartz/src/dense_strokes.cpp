@@ -363,6 +363,7 @@ class Dasher {
   void piece(std::size_t segment, Point const& from, Point const& to, double remain);
   void endDash();
   void flush();
+  void sortHeld();
   void emit(Point const* p, std::size_t count);
 
   DashWalk mWalk;
@@ -383,7 +384,8 @@ class Dasher {
   // The held dashes of one run.
   std::size_t mHeldRun = std::size_t(-1);
   std::vector<Point> mHeldPoints;
-  std::vector<Held> mHeld;
+  std::vector<Held> mHeld, mSorted;
+  std::vector<std::size_t> mBuckets;
 };
 
 void Dasher::figure(Figure const& f) {
@@ -437,7 +439,8 @@ void Dasher::figure(Figure const& f) {
         // The library caps and joins a piece of a dash as its segment goes: one too short for
         // its units to keep that where it starts a dash going on into the next segment, or ends
         // one come from the segment before, is drawn from a step back, or to a step on.
-        bool const short_ = std::hypot(to.x - from.x, to.y - from.y) < kShortestPiece;
+        double const px = to.x - from.x, py = to.y - from.y;
+        bool const short_ = px * px + py * py < kShortestPiece * kShortestPiece;
         if (short_ && !mOpen && remain == 0.0) {
           piece(k, stepFrom(b, a, b), b, 0.0);
         } else if (short_ && mOpen && remain != 0.0 && mDash.size() > 1) {
@@ -547,17 +550,17 @@ void Dasher::flush() {
       h.low = std::min({h.low, starts, ends}), h.high = std::max({h.high, starts, ends});
     }
   }
-  std::sort(mHeld.begin(), mHeld.end(), [](Held const& a, Held const& b) { return a.low < b.low; });
-  for (std::size_t s = 0; s < mHeld.size();) {
+  sortHeld();
+  for (std::size_t s = 0; s < mSorted.size();) {
     // The stretch the dashes from s on cover together.
-    double const low = mHeld[s].low;
-    double high = mHeld[s].high;
+    double const low = mSorted[s].low;
+    double high = mSorted[s].high;
     std::size_t e = s + 1;
-    for (; e < mHeld.size() && mHeld[e].low <= high; ++e) high = std::max(high, mHeld[e].high);
+    for (; e < mSorted.size() && mSorted[e].low <= high; ++e) high = std::max(high, mSorted[e].high);
     bool const inside = high - low > 2 * mReach;
     bool dropped = false;
     for (std::size_t k = s; k < e; ++k) {
-      Held const& h = mHeld[k];
+      Held const& h = mSorted[k];
       if (inside && h.low >= low + mReach && h.high <= high - mReach)
         dropped = true;
       else
@@ -573,6 +576,25 @@ void Dasher::flush() {
   mHeld.clear();
   mHeldPoints.clear();
   mHeldRun = std::size_t(-1);
+}
+
+// The held dashes in mSorted by where they begin: into as many buckets as there are dashes along
+// the run's stretch (about one each, the dashes of a run falling all along it), each sorted.
+void Dasher::sortHeld() {
+  mSorted.resize(mHeld.size());
+  double least = mHeld[0].low, most = least;
+  for (Held const& h : mHeld) least = std::min(least, h.low), most = std::max(most, h.low);
+  std::size_t const n = mHeld.size();
+  double const scale = most > least ? double(n - 1) / (most - least) : 0.0;
+  mBuckets.assign(n + 1, 0);
+  auto const bucket = [&](Held const& h) { return std::min(n - 1, std::size_t((h.low - least) * scale)); };
+  for (Held const& h : mHeld) ++mBuckets[bucket(h) + 1];
+  for (std::size_t b = 1; b <= n; ++b) mBuckets[b] += mBuckets[b - 1];
+  std::vector<std::size_t> next(mBuckets.begin(), mBuckets.end() - 1);
+  for (Held const& h : mHeld) mSorted[next[bucket(h)]++] = h;
+  for (std::size_t b = 0; b < n; ++b)
+    std::sort(mSorted.begin() + std::ptrdiff_t(mBuckets[b]), mSorted.begin() + std::ptrdiff_t(mBuckets[b + 1]),
+              [](Held const& a, Held const& c) { return a.low < c.low; });
 }
 
 void Dasher::emit(Point const* p, std::size_t count) {
