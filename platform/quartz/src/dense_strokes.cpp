@@ -344,6 +344,8 @@ class Dasher {
     mReach = deviceWidth(style) / 2 * (1 + kMostSlope) + kSliverPixels;
     // A square cap covers the width as the dash's own line does.
     mCapped = style.cap == CAIRO_LINE_CAP_SQUARE ? deviceWidth(style) / 2 : 0.0;
+    mMitre = style.join == CAIRO_LINE_JOIN_MITER;
+    mLimit = style.miter;
   }
 
   void figure(Figure const& f);
@@ -362,6 +364,7 @@ class Dasher {
   static Point stepFrom(Point const& p, Point const& a, Point const& b);
   void piece(std::size_t segment, Point const& from, Point const& to, double remain);
   void endDash();
+  void keepMitres();
   void flush();
   void sortHeld();
   void emit(Point const* p, std::size_t count);
@@ -381,6 +384,10 @@ class Dasher {
   std::vector<Point> mDash, mFirst;
   bool mOpen = false, mIsFirst = false, mFirstHeld = false;
   std::size_t mFromSegment = 0, mToSegment = 0;
+  // The ways of the segments of its first and last pieces.
+  Point mFirstWay{0.0, 0.0}, mLastWay{0.0, 0.0};
+  bool mMitre = false;
+  double mLimit = 10.0;
   // The held dashes of one run.
   std::size_t mHeldRun = std::size_t(-1);
   std::vector<Point> mHeldPoints;
@@ -493,23 +500,77 @@ Point Dasher::stepFrom(Point const& p, Point const& a, Point const& b) {
 
 // A piece of a dash on segment `segment`, `remain` of the segment left after it.
 void Dasher::piece(std::size_t segment, Point const& from, Point const& to, double remain) {
+  std::vector<Point> const& q = mF->points;
+  Point const& a = q[segment];
+  Point const& b = q[(segment + 1) % q.size()];
   if (!mOpen) {
     mDash.clear();
-    mDash.push_back(from);
+    mDash.push_back({fixedRound(from.x), fixedRound(from.y)});
     mOpen = true;
     mIsFirst = !mAnyDash && mWalk.startsOn() && mF->closed;
     mAnyDash = true;
     mFromSegment = segment;
+    mFirstWay = {b.x - a.x, b.y - a.y};
   }
-  mDash.push_back(to);
+  mDash.push_back({fixedRound(to.x), fixedRound(to.y)});
   mToSegment = segment;
+  mLastWay = {b.x - a.x, b.y - a.y};
   ++mWalked;
   if (remain != 0.0) endDash();
+}
+
+namespace {
+
+// Whether the library mitres the join of a line going the way `in` with one going the way `out`.
+bool mitred(Point const& in, Point const& out, double limit) {
+  double const l = std::sqrt((in.x * in.x + in.y * in.y) * (out.x * out.x + out.y * out.y));
+  return l > 0.0 && 2 <= limit * limit * (1 + (in.x * out.x + in.y * out.y) / l);
+}
+
+}  // namespace
+
+// The library joins a dash's pieces by the ways of their whole segments, a path's lines by the
+// ways of the lines as its units hold them: where a dash's first or last piece, cut where the
+// dash begins or ends, goes another way so held and the two would mitre its join otherwise (a
+// join near the limit), its cut end is moved by a unit to where they agree; where the join is
+// mitred, to where its way is nearest the segment's.
+void Dasher::keepMitres() {
+  std::size_t const n = mDash.size();
+  if (!mMitre || n < 3) return;
+  auto const way = [](Point const& from, Point const& to) { return Point{to.x - from.x, to.y - from.y}; };
+  auto const mend = [&](std::size_t end, std::size_t vertex, std::size_t other, Point const& endWay,
+                        Point const& otherWay, bool endFirst) {
+    auto const held = [&](Point const& p) {
+      return endFirst ? mitred(way(p, mDash[vertex]), way(mDash[vertex], mDash[other]), mLimit)
+                      : mitred(way(mDash[other], mDash[vertex]), way(mDash[vertex], p), mLimit);
+    };
+    bool const wanted = endFirst ? mitred(endWay, otherWay, mLimit) : mitred(otherWay, endWay, mLimit);
+    // A mitre's tip moves far with the ways: where it is drawn, the end whose way is nearest.
+    if (held(mDash[end]) == wanted && !wanted) return;
+    auto const off = [&](Point const& p) {
+      Point const w = endFirst ? way(p, mDash[vertex]) : way(mDash[vertex], p);
+      return std::fabs(w.x * endWay.y - w.y * endWay.x) / std::hypot(w.x, w.y);
+    };
+    Point best = mDash[end];
+    double nearest = held(best) == wanted ? off(best) : HUGE_VAL;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        Point const p{mDash[end].x + dx / 256.0, mDash[end].y + dy / 256.0};
+        if (!(p == mDash[vertex]) && held(p) == wanted && off(p) < nearest) best = p, nearest = off(p);
+      }
+    mDash[end] = best;
+  };
+  // The join after the first piece, then the one before the last.
+  Point const second = n == 3 ? mLastWay : way(mDash[1], mDash[2]);
+  mend(0, 1, 2, mFirstWay, second, true);
+  Point const before = n == 3 ? mFirstWay : way(mDash[n - 3], mDash[n - 2]);
+  mend(n - 1, n - 2, n - 3, mLastWay, before, false);
 }
 
 void Dasher::endDash() {
   mOpen = false;
   mWalked += 1;
+  keepMitres();
   if (mIsFirst) {
     mFirst.swap(mDash);
     mFirstHeld = true;

@@ -1548,14 +1548,19 @@ void randomSteps(RecordingCanvas& c, int points, unsigned seed, double left, dou
 TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   std::size_t const w = 640, h = 480;
   // 300 values a pixel across a part of the plot, from beyond its left edge (where the clip cuts
-  // the outline); as a step line, or in two figures, each dashed from the pattern's start.
-  enum class Shape { kLine, kSteps, kTwoFigures };
+  // the outline); as a step line, in two figures (each dashed from the pattern's start), or
+  // going on sparsely across the plot (the pattern's phase carried from the dense part on).
+  enum class Shape { kLine, kSteps, kTwoFigures, kThenSparse };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
     if (shape == Shape::kSteps) {
       randomSteps(c, points, seed, 20.5, 40);
       return;
     }
     randomSeries(c, points, seed, 20.5, 40);
+    if (shape == Shape::kThenSparse) {
+      std::mt19937 random(seed + 2);
+      for (int i = 1; i <= 150; ++i) c.lineTo(60.5 + 3.6 * i, 24.5 + 442.0 * double(random() % 96) / 100);
+    }
     if (shape == Shape::kTwoFigures) {
       std::mt19937 random(seed + 1);
       for (int i = 0; i < points; ++i) {
@@ -1586,6 +1591,11 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"dashed, thick, mitred, square caps", 1.0f, 4, LineJoin::Miter, LineCap::Square, {7, 6}, 0, Shape::kLine},
       {"short dashes, round caps", 1.0f, 2, LineJoin::Miter, LineCap::Round, {1, 4}, 0, Shape::kLine},
       {"dashed, in two figures", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9}, 4, Shape::kTwoFigures},
+      {"dashed, then sparse, mitred", 0.8f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 1, Shape::kThenSparse},
+      {"dashed, then sparse, thick, mitred, square caps", 1.0f, 3, LineJoin::Miter, LineCap::Square, {7, 4}, 0,
+       Shape::kThenSparse},
+      {"dashed, then sparse, round joins and caps", 0.6f, 4, LineJoin::Round, LineCap::Round, {10, 6}, 5,
+       Shape::kThenSparse},
       {"steps, opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSteps},
       {"steps, translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSteps},
       {"steps, thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}, 0, Shape::kSteps},
