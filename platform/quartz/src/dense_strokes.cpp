@@ -102,7 +102,6 @@ class Runs {
     return end;
   }
 
- private:
   // A step line's run: points within the sliver across an axis (x where `upright`), each segment
   // along the axis or across it. Its last point, i where none starts at i.
   std::size_t stepsFrom(std::size_t i, bool upright) const {
@@ -118,6 +117,7 @@ class Runs {
     return j - 1;
   }
 
+ private:
   // Points i..end of a step line's run become those within reach of its two ends along the axis
   // (half the width and the sliver: the corners of every other point lie within the stroke of
   // the run's extent), each with the segments across that join it, and in between, lines along
@@ -355,6 +355,8 @@ class Dasher {
  private:
   struct Run {
     std::size_t first, last;  // points
+    Point way;                // of its line, a unit long
+    double across;            // the middle of its points across the line from the first
   };
   struct Held {
     std::size_t start, count;
@@ -404,9 +406,24 @@ void Dasher::figure(Figure const& f) {
   if (n >= kFewestRunPoints) {
     Runs const runs(f, mSlope);
     for (std::size_t i = 0; i + 1 < n;) {
-      std::size_t const last = runs.runFrom(i, false);
+      std::size_t last = runs.runFrom(i, false);
+      Point way{q[i + 1].x - q[i].x, q[i + 1].y - q[i].y};
+      double const l = std::hypot(way.x, way.y);
+      way = l > 0.0 ? Point{way.x / l, way.y / l} : Point{0.0, 0.0};
+      // Or a step line's, whose corners reach half the width as the caps do; but not mitred,
+      // for the library dashes a path of level and upright lines with mitred corners in a way
+      // of its own.
+      for (bool upright : {true, false}) {
+        std::size_t const steps = mMitre ? i : runs.stepsFrom(i, upright);
+        if (steps > last) last = steps, way = upright ? Point{0.0, 1.0} : Point{1.0, 0.0};
+      }
       if (last + 1 >= i + kFewestRunPoints) {
-        mRuns.push_back({i, last});
+        double low = 0.0, high = 0.0;
+        for (std::size_t k = i + 1; k <= last; ++k) {
+          double const c = (q[k].x - q[i].x) * way.y - (q[k].y - q[i].y) * way.x;
+          low = std::min(low, c), high = std::max(high, c);
+        }
+        mRuns.push_back({i, last, way, (low + high) / 2});
         i = last;
       } else {
         ++i;
@@ -593,10 +610,10 @@ void Dasher::endDash() {
 void Dasher::flush() {
   if (mHeld.empty()) return;
   std::vector<Point> const& q = mF->points;
-  Point const o = q[mRuns[mHeldRun].first];
-  Point d = q[mRuns[mHeldRun].first + 1];
-  double const l = std::hypot(d.x - o.x, d.y - o.y);
-  d = {(d.x - o.x) / l, (d.y - o.y) / l};
+  Point const d = mRuns[mHeldRun].way;
+  // The line drawn over a stretch's inside runs through the middle of the points across.
+  Point const o{q[mRuns[mHeldRun].first].x + d.y * mRuns[mHeldRun].across,
+                q[mRuns[mHeldRun].first].y - d.x * mRuns[mHeldRun].across};
   auto const along = [&](std::size_t k) { return (mHeldPoints[k].x - o.x) * d.x + (mHeldPoints[k].y - o.y) * d.y; };
   for (Held& h : mHeld) {
     h.low = h.high = along(h.start);

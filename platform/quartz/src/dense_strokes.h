@@ -51,10 +51,11 @@ struct DashPattern {
 // A dashed stroke's path (lines only, in device units) made the path of its dashes, to be stroked
 // undashed under `style`, in `dashes`. The dashes fall where the library's dashing of the whole
 // path puts them (it walks the pattern along the path's length, however the segments go); where
-// the path runs back and forth across a sliver, the dashes lying deep inside what the others
-// there cover are drawn as one line through them, so that what is left is about as much as the
-// sliver's ends need (see kMostThinnedLevels). False, `dashes` empty, where that leaves too much
-// to be worth it. Throws where memory runs out.
+// the path runs back and forth across a sliver (or steps up and down one, its corners not
+// mitred), the dashes lying deep inside what the others there cover are drawn as one line
+// through the sliver's middle, so that what is left is about as much as the sliver's ends need
+// (see kMostThinnedLevels). False, `dashes` empty, where that leaves too much to be worth it.
+// Throws where memory runs out.
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes);
 

@@ -133,21 +133,22 @@ TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
   dashes.lengths = {6, 3};
   struct Case {
     char const* name;
-    bool steps;
+    bool steps, dashed;
     OutlineStyle style;
   } const cases[] = {
-      {"steps", true, thinLine()},
-      {"steps, thick, round joins and caps", true, round},
-      {"dashed", false, thinLine()},
-      {"dashed, round joins and caps", false, round},
-      {"dashed, square caps", false, square},
+      {"steps", true, false, thinLine()},
+      {"steps, thick, round joins and caps", true, false, round},
+      {"dashed", false, true, thinLine()},
+      {"dashed, round joins and caps", false, true, round},
+      {"dashed, square caps", false, true, square},
+      {"steps, dashed, round joins and caps", true, true, round},
   };
   for (Case const& c : cases) {
     for (int perPixel : {300, 3000}) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(perPixel) + " points a pixel");
       Path const path([&](cairo_t* cr) { (c.steps ? stepNoise : noise)(cr, 40 * perPixel, perPixel, 1); });
       std::vector<cairo_path_data_t> drawn;
-      ASSERT_TRUE(c.steps ? thinnedStroke(path.path, c.style, drawn) : dashedStroke(path.path, c.style, dashes, drawn));
+      ASSERT_TRUE(c.dashed ? dashedStroke(path.path, c.style, dashes, drawn) : thinnedStroke(path.path, c.style, drawn));
       EXPECT_LT(drawn.size(), 600u * 40);
       if (perPixel == 3000) {
         EXPECT_GT(path.path->num_data, 4000 * 40);
@@ -157,8 +158,8 @@ TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
 }
 
 // A dashed stroke is left to the library where its dashes could not be thinned, where its pen
-// is not round, where the library draws its pattern otherwise (shorter than its tolerance, or dots
-// squared), and where the path is short.
+// is not round, where the library draws its pattern otherwise (shorter than its tolerance, dots
+// squared, a step line's mitred corners), and where the path is short.
 TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
   OutlineStyle stretched = thinLine();
   cairo_matrix_init_scale(&stretched.matrix, 2, 1);
@@ -192,6 +193,8 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
       {"a pattern shorter than a pixel", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), pattern({0.5, 0.25}),
        false},
       {"squared dots", [](cairo_t* cr) { noise(cr, 20000, 500); }, square, pattern({0, 4}), false},
+      // The library dashes level and upright lines joined by mitres in a way of its own.
+      {"mitred steps", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), pattern({6, 3}), false},
       {"a few points", [](cairo_t* cr) { noise(cr, 100, 500); }, thinLine(), pattern({6, 3}), false},
   };
   for (Case const& c : cases) {

@@ -1601,6 +1601,8 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"steps, thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}, 0, Shape::kSteps},
       {"steps, thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}, 0, Shape::kSteps},
       {"steps, bevelled", 0.9f, 3.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSteps},
+      {"steps, dashed, round joins", 0.7f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 2, Shape::kSteps},
+      {"steps, dashed, bevelled, square caps", 1.0f, 3, LineJoin::Bevel, LineCap::Square, {8, 4}, 0, Shape::kSteps},
   };
   struct Case {
     std::string name;
