@@ -410,11 +410,9 @@ void Dasher::figure(Figure const& f) {
       Point way{q[i + 1].x - q[i].x, q[i + 1].y - q[i].y};
       double const l = std::hypot(way.x, way.y);
       way = l > 0.0 ? Point{way.x / l, way.y / l} : Point{0.0, 0.0};
-      // Or a step line's, whose corners reach half the width as the caps do; but not mitred,
-      // for the library dashes a path of level and upright lines with mitred corners in a way
-      // of its own.
+      // Or a step line's, whose corners reach half the width as the caps do.
       for (bool upright : {true, false}) {
-        std::size_t const steps = mMitre ? i : runs.stepsFrom(i, upright);
+        std::size_t const steps = runs.stepsFrom(i, upright);
         if (steps > last) last = steps, way = upright ? Point{0.0, 1.0} : Point{1.0, 0.0};
       }
       if (last + 1 >= i + kFewestRunPoints) {
@@ -700,6 +698,21 @@ bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPatte
   if (!(period * std::hypot(style.matrix.xx, style.matrix.yx) >= 1.0) || !std::isfinite(dash.offset)) return false;
   std::vector<Figure> figures;
   if (!readFigures(path, figures)) return false;
+  // A path of level and upright lines only, mitred, capped square or not at all and scaled
+  // alike, the library dashes in boxes of its own, capping and joining otherwise.
+  if (style.join == CAIRO_LINE_JOIN_MITER && style.miter >= M_SQRT2 && style.cap != CAIRO_LINE_CAP_ROUND &&
+      style.matrix.xy == 0.0 && style.matrix.yx == 0.0) {
+    bool square = true;
+    for (Figure const& f : figures) {
+      std::size_t const n = f.points.size();
+      for (std::size_t k = 0; square && k + (f.closed ? 0 : 1) < n; ++k) {
+        Point const& a = f.points[k];
+        Point const& b = f.points[(k + 1) % n];
+        square = a.x == b.x || a.y == b.y;
+      }
+    }
+    if (square) return false;
+  }
   // What is drawn is never more than the library's dashes (a few fillers apart).
   Dasher dasher(style, dash, runSlope(style), dashes);
   for (Figure const& f : figures) dasher.figure(f);

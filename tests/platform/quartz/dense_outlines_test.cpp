@@ -159,7 +159,7 @@ TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
 
 // A dashed stroke is left to the library where its dashes could not be thinned, where its pen
 // is not round, where the library draws its pattern otherwise (shorter than its tolerance, dots
-// squared, a step line's mitred corners), and where the path is short.
+// squared, a path of level and upright lines mitred), and where the path is short.
 TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
   OutlineStyle stretched = thinLine();
   cairo_matrix_init_scale(&stretched.matrix, 2, 1);
@@ -193,8 +193,15 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
       {"a pattern shorter than a pixel", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), pattern({0.5, 0.25}),
        false},
       {"squared dots", [](cairo_t* cr) { noise(cr, 20000, 500); }, square, pattern({0, 4}), false},
-      // The library dashes level and upright lines joined by mitres in a way of its own.
+      // The library dashes a path of level and upright lines only, mitred, in a way of its own;
+      // one line at a slant more, and it dashes it as any other.
       {"mitred steps", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), pattern({6, 3}), false},
+      {"mitred steps and a slanted line",
+       [](cairo_t* cr) {
+         stepNoise(cr, 20000, 500);
+         cairo_rel_line_to(cr, 30, 20);
+       },
+       thinLine(), pattern({6, 3}), true},
       {"a few points", [](cairo_t* cr) { noise(cr, 100, 500); }, thinLine(), pattern({6, 3}), false},
   };
   for (Case const& c : cases) {

@@ -1549,11 +1549,13 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   std::size_t const w = 640, h = 480;
   // 300 values a pixel across a part of the plot, from beyond its left edge (where the clip cuts
   // the outline); as a step line, in two figures (each dashed from the pattern's start), or
-  // going on sparsely across the plot (the pattern's phase carried from the dense part on).
-  enum class Shape { kLine, kSteps, kTwoFigures, kThenSparse };
+  // going on sparsely across the plot (the pattern's phase carried from the dense part on); a
+  // step line, or one ending in a slanted line (which the library dashes otherwise).
+  enum class Shape { kLine, kSteps, kStepsThenSlanted, kTwoFigures, kThenSparse };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
-    if (shape == Shape::kSteps) {
+    if (shape == Shape::kSteps || shape == Shape::kStepsThenSlanted) {
       randomSteps(c, points, seed, 20.5, 40);
+      if (shape == Shape::kStepsThenSlanted) c.lineTo(90.5, 300.5);
       return;
     }
     randomSeries(c, points, seed, 20.5, 40);
@@ -1603,6 +1605,10 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"steps, bevelled", 0.9f, 3.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSteps},
       {"steps, dashed, round joins", 0.7f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 2, Shape::kSteps},
       {"steps, dashed, bevelled, square caps", 1.0f, 3, LineJoin::Bevel, LineCap::Square, {8, 4}, 0, Shape::kSteps},
+      {"steps, dashed, mitred, ending slanted", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kStepsThenSlanted},
+      {"steps, dashed, thick, mitred, square caps, ending slanted", 0.8f, 3, LineJoin::Miter, LineCap::Square,
+       {7, 4}, 1, Shape::kStepsThenSlanted},
   };
   struct Case {
     std::string name;
