@@ -330,6 +330,45 @@ class DashWalk {
   double mRemain = 0.0;
 };
 
+// A run of a figure for its dashes: its points, the way of its line (a unit long) and the middle
+// of its points across the line from its first point.
+struct DashRun {
+  std::size_t first, last;
+  Point way;
+  double across;
+};
+
+// The runs of a figure for its dashes, in order: step lines' (see Runs::stepsFrom), and where
+// `lines`, lines' too (Runs::runFrom, its neighbours' segments not looked at, for no dash is
+// thinned), whichever is longer.
+void dashRuns(Figure const& f, double slope, bool lines, std::vector<DashRun>& out) {
+  out.clear();
+  std::vector<Point> const& q = f.points;
+  if (q.size() < kFewestRunPoints) return;
+  Runs const runs(f, slope);
+  for (std::size_t i = 0; i + 1 < q.size();) {
+    std::size_t last = lines ? runs.runFrom(i, false) : i;
+    Point way{q[i + 1].x - q[i].x, q[i + 1].y - q[i].y};
+    double const l = std::hypot(way.x, way.y);
+    way = l > 0.0 ? Point{way.x / l, way.y / l} : Point{0.0, 0.0};
+    for (bool upright : {true, false}) {
+      std::size_t const steps = runs.stepsFrom(i, upright);
+      if (steps > last) last = steps, way = upright ? Point{0.0, 1.0} : Point{1.0, 0.0};
+    }
+    if (last + 1 < i + kFewestRunPoints) {
+      ++i;
+      continue;
+    }
+    double low = 0.0, high = 0.0;
+    for (std::size_t k = i + 1; k <= last; ++k) {
+      double const c = (q[k].x - q[i].x) * way.y - (q[k].y - q[i].y) * way.x;
+      low = std::min(low, c), high = std::max(high, c);
+    }
+    out.push_back({i, last, way, (low + high) / 2});
+    i = last;
+  }
+}
+
 // The dashes of a path's figures, each an open figure of its own (the closed figure's first and
 // last dash, which the library joins, one), into `out`. The dashes of a run of the figure (see
 // Runs; its neighbours' segments are not looked at, for no dash is thinned) are held until the
@@ -353,11 +392,6 @@ class Dasher {
   std::size_t pointsOut() const { return mPointsOut; }
 
  private:
-  struct Run {
-    std::size_t first, last;  // points
-    Point way;                // of its line, a unit long
-    double across;            // the middle of its points across the line from the first
-  };
   struct Held {
     std::size_t start, count;
     double low, high;  // what it covers across the whole width, along the run's line
@@ -378,7 +412,7 @@ class Dasher {
   std::size_t mWalked = 0, mPointsOut = 0;
   // The figure's.
   Figure const* mF = nullptr;
-  std::vector<Run> mRuns;
+  std::vector<DashRun> mRuns;
   std::size_t mNextRun = 0;
   bool mAnyDash = false;
   // The dash being drawn, the segments it lies on, and the figure's first dash where it is
@@ -401,33 +435,8 @@ void Dasher::figure(Figure const& f) {
   std::vector<Point> const& q = f.points;
   std::size_t const n = q.size();
   mF = &f;
-  mRuns.clear();
+  dashRuns(f, mSlope, true, mRuns);
   mNextRun = 0;
-  if (n >= kFewestRunPoints) {
-    Runs const runs(f, mSlope);
-    for (std::size_t i = 0; i + 1 < n;) {
-      std::size_t last = runs.runFrom(i, false);
-      Point way{q[i + 1].x - q[i].x, q[i + 1].y - q[i].y};
-      double const l = std::hypot(way.x, way.y);
-      way = l > 0.0 ? Point{way.x / l, way.y / l} : Point{0.0, 0.0};
-      // Or a step line's, whose corners reach half the width as the caps do.
-      for (bool upright : {true, false}) {
-        std::size_t const steps = runs.stepsFrom(i, upright);
-        if (steps > last) last = steps, way = upright ? Point{0.0, 1.0} : Point{1.0, 0.0};
-      }
-      if (last + 1 >= i + kFewestRunPoints) {
-        double low = 0.0, high = 0.0;
-        for (std::size_t k = i + 1; k <= last; ++k) {
-          double const c = (q[k].x - q[i].x) * way.y - (q[k].y - q[i].y) * way.x;
-          low = std::min(low, c), high = std::max(high, c);
-        }
-        mRuns.push_back({i, last, way, (low + high) / 2});
-        i = last;
-      } else {
-        ++i;
-      }
-    }
-  }
   mWalk.start();
   mAnyDash = mOpen = mFirstHeld = false;
   bool anyLength = false;
@@ -679,6 +688,224 @@ void Dasher::emit(Point const* p, std::size_t count) {
   mPointsOut += count;
 }
 
+// Whether the library strokes `figures` under `style` dashed in boxes of its own: a path of level
+// and upright lines only, mitred, capped square or not at all, scaled alike or not.
+bool boxedByLibrary(std::vector<Figure> const& figures, OutlineStyle const& style) {
+  if (style.join != CAIRO_LINE_JOIN_MITER || !(style.miter >= M_SQRT2) || style.cap == CAIRO_LINE_CAP_ROUND ||
+      style.matrix.xy != 0.0 || style.matrix.yx != 0.0)
+    return false;
+  for (Figure const& f : figures) {
+    std::size_t const n = f.points.size();
+    for (std::size_t k = 0; k + (f.closed ? 0 : 1) < n; ++k) {
+      Point const& a = f.points[k];
+      Point const& b = f.points[(k + 1) % n];
+      if (a.x != b.x && a.y != b.y) return false;
+    }
+  }
+  return true;
+}
+
+// The library's boxes of such a dashed path, in its 24.8 units: each piece of a dash a box the
+// width across (and half the width longer at each end, capped square), and, not capped, where a
+// piece ends with its segment, the square of the corner there on the side the next piece the
+// library holds goes (whether or not it goes on from there). The boxes of a step line's run (see
+// Runs::stepsFrom) are held until it ends; of those deep inside a stretch that the run's boxes
+// along its axis cover together, none is kept, one box over the stretch's inside instead.
+class BoxDasher {
+ public:
+  BoxDasher(OutlineStyle const& style, DashPattern const& dash, std::vector<cairo_path_data_t>& out)
+      : mWalk(dash), mOut(out), mSquare(style.cap == CAIRO_LINE_CAP_SQUARE) {
+    mScaleX = std::fabs(style.matrix.xx), mScaleY = std::fabs(style.matrix.yy);
+    mHalfX = std::nearbyint(mScaleX * style.width / 2 * 256), mHalfY = std::nearbyint(mScaleY * style.width / 2 * 256);
+  }
+
+  void figure(Figure const& f);
+  std::size_t piecesWalked() const { return mWalked; }
+  std::size_t boxesOut() const { return mBoxesOut; }
+
+ private:
+  struct Piece {
+    double x1, y1, x2, y2;  // 24.8 units
+    bool level, forwards, join;
+    std::size_t segment;
+  };
+  struct Box {
+    double x1, y1, x2, y2;
+    bool full;  // across the run's whole width
+  };
+  void add(Piece const& p);
+  void boxesOf(Piece const& p, Piece const* next);
+  void put(Box const& b, std::size_t segment);
+  void flush();
+  void emit(Box const& b);
+
+  DashWalk mWalk;
+  std::vector<cairo_path_data_t>& mOut;
+  bool mSquare;
+  double mScaleX = 1.0, mScaleY = 1.0, mHalfX = 0.0, mHalfY = 0.0;
+  std::size_t mWalked = 0, mBoxesOut = 0;
+  Figure const* mF = nullptr;
+  std::vector<DashRun> mRuns;
+  std::size_t mNextRun = 0, mHeldRun = std::size_t(-1);
+  std::vector<Box> mHeld;
+  // The figure's first piece and the one before the newest, whose corner waits for the next.
+  Piece mFirst{}, mPending{};
+  bool mHasFirst = false, mHasPending = false;
+};
+
+void BoxDasher::figure(Figure const& f) {
+  std::vector<Point> const& q = f.points;
+  std::size_t const n = q.size();
+  mF = &f;
+  dashRuns(f, 0.0, false, mRuns);
+  mNextRun = 0;
+  mWalk.start();
+  mHasFirst = mHasPending = false;
+  std::size_t const segments = f.closed ? n : n - 1;
+  for (std::size_t k = 0; k < segments; ++k) {
+    Point const& a = q[k];
+    Point const& b = q[(k + 1) % n];
+    if (a == b) continue;
+    bool const level = a.y == b.y;
+    double const ax = a.x * 256, ay = a.y * 256, bx = b.x * 256, by = b.y * 256;
+    double const length = level ? bx - ax : by - ay, scale = level ? mScaleX : mScaleY;
+    bool const forwards = length > 0;
+    double remain = std::fabs(length) / 256, sign = forwards ? -1.0 : 1.0;
+    bool on = false;
+    Piece p{ax, ay, ax, ay, level, forwards, false, k};
+    while (remain > 0.0) {
+      double const step = std::min(scale * mWalk.remain(), remain);
+      remain -= step;
+      double const at = std::nearbyint(sign * remain * 256);
+      (level ? p.x2 : p.y2) = (level ? bx : by) + at;
+      on = mWalk.on();
+      if (on) {
+        p.join = remain <= 0.0;
+        add(p);
+      }
+      mWalk.step(step / scale);
+      p.x1 = p.x2, p.y1 = p.y2;
+    }
+    if (mWalk.on() && !on) {
+      // The pattern turns on where the segment ends: a piece of no length there, joined.
+      p.join = true;
+      add(p);
+    }
+  }
+  // The last piece's corner goes round to the first where the figure is closed and starts on.
+  if (mHasPending) boxesOf(mPending, f.closed && mWalk.startsOn() && mHasFirst ? &mFirst : nullptr);
+  flush();
+}
+
+void BoxDasher::add(Piece const& p) {
+  ++mWalked;
+  if (!mHasFirst) mFirst = p, mHasFirst = true;
+  if (mHasPending) boxesOf(mPending, &p);
+  mPending = p;
+  mHasPending = true;
+}
+
+void BoxDasher::boxesOf(Piece const& p, Piece const* next) {
+  if (!mSquare && p.join && next != nullptr) {
+    Box c{p.x2, p.y2, p.x2, p.y2, false};
+    if (p.level) {
+      (p.forwards ? c.x2 : c.x1) += p.forwards ? mHalfX : -mHalfX;
+      if (next->y2 - next->y1 > 0)
+        c.y1 -= mHalfY;
+      else
+        c.y2 += mHalfY;
+    } else {
+      (p.forwards ? c.y2 : c.y1) += p.forwards ? mHalfY : -mHalfY;
+      if (next->x2 - next->x1 > 0)
+        c.x1 -= mHalfX;
+      else
+        c.x2 += mHalfX;
+    }
+    put(c, p.segment);
+  }
+  double x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
+  if (p.level) {
+    if (mSquare) (x1 <= x2 ? (x1 -= mHalfX, x2 += mHalfX) : (x1 += mHalfX, x2 -= mHalfX));
+    y1 += mHalfY, y2 -= mHalfY;
+  } else {
+    if (mSquare) (y1 <= y2 ? (y1 -= mHalfY, y2 += mHalfY) : (y1 += mHalfY, y2 -= mHalfY));
+    x1 += mHalfX, x2 -= mHalfX;
+  }
+  if (x1 == x2 && y1 == y2) return;
+  put({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), false}, p.segment);
+}
+
+// A box of the piece on `segment`: held where a run holds the segment, else drawn.
+void BoxDasher::put(Box const& b, std::size_t segment) {
+  while (mNextRun < mRuns.size() && mRuns[mNextRun].last <= segment) ++mNextRun;
+  if (!(mNextRun < mRuns.size() && mRuns[mNextRun].first <= segment)) {
+    emit(b);
+    return;
+  }
+  if (mHeldRun != mNextRun) flush();
+  mHeldRun = mNextRun;
+  Box held = b;
+  // A box along the run's axis covers its width (within the sliver).
+  held.full = mRuns[mNextRun].way.x == 0.0 ? b.x2 - b.x1 >= 2 * mHalfX && b.y2 > b.y1 : b.y2 - b.y1 >= 2 * mHalfY && b.x2 > b.x1;
+  mHeld.push_back(held);
+}
+
+void BoxDasher::flush() {
+  if (mHeld.empty()) return;
+  DashRun const& run = mRuns[mHeldRun];
+  bool const up = run.way.x == 0.0;
+  // The middle of the run's points across its axis, in 24.8 units.
+  Point const& first = mF->points[run.first];
+  double const middle = std::nearbyint((up ? first.x + run.across : first.y - run.across) * 256);
+  auto const low = [up](Box const& b) { return up ? b.y1 : b.x1; };
+  auto const high = [up](Box const& b) { return up ? b.y2 : b.x2; };
+  // The stretches the full boxes cover together, in order.
+  std::vector<std::pair<double, double>> stretches;
+  std::vector<Box> full;
+  for (Box const& b : mHeld)
+    if (b.full) full.push_back(b);
+  std::sort(full.begin(), full.end(), [&](Box const& a, Box const& b) { return low(a) < low(b); });
+  for (Box const& b : full) {
+    if (!stretches.empty() && low(b) <= stretches.back().second)
+      stretches.back().second = std::max(stretches.back().second, high(b));
+    else
+      stretches.emplace_back(low(b), high(b));
+  }
+  double const reach = kSliverPixels * 256;
+  std::vector<char> filled(stretches.size(), 0);
+  for (Box const& b : mHeld) {
+    // The stretch whose inside holds the box, if any.
+    auto const s = std::upper_bound(stretches.begin(), stretches.end(), low(b),
+                                    [](double v, std::pair<double, double> const& r) { return v < r.first; });
+    if (s != stretches.begin()) {
+      auto const& r = *(s - 1);
+      if (r.second - r.first > 2 * reach && low(b) >= r.first + reach && high(b) <= r.second - reach) {
+        filled[std::size_t(s - 1 - stretches.begin())] = 1;
+        continue;
+      }
+    }
+    emit(b);
+  }
+  double const halfAcross = up ? mHalfX : mHalfY;
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    if (!filled[k]) continue;
+    double const a1 = stretches[k].first + reach, a2 = stretches[k].second - reach;
+    double const c1 = middle - halfAcross, c2 = middle + halfAcross;
+    emit(up ? Box{c1, a1, c2, a2, true} : Box{a1, c1, a2, c2, true});
+  }
+  mHeld.clear();
+  mHeldRun = std::size_t(-1);
+}
+
+void BoxDasher::emit(Box const& b) {
+  Point const corners[4] = {{b.x1 / 256, b.y1 / 256}, {b.x2 / 256, b.y1 / 256}, {b.x2 / 256, b.y2 / 256},
+                            {b.x1 / 256, b.y2 / 256}};
+  zkplatform::detail::put(mOut, CAIRO_PATH_MOVE_TO, &corners[0]);
+  for (int k = 1; k < 4; ++k) zkplatform::detail::put(mOut, CAIRO_PATH_LINE_TO, &corners[k]);
+  zkplatform::detail::put(mOut, CAIRO_PATH_CLOSE_PATH, nullptr);
+  ++mBoxesOut;
+}
+
 }  // namespace
 
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
@@ -698,21 +925,8 @@ bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPatte
   if (!(period * std::hypot(style.matrix.xx, style.matrix.yx) >= 1.0) || !std::isfinite(dash.offset)) return false;
   std::vector<Figure> figures;
   if (!readFigures(path, figures)) return false;
-  // A path of level and upright lines only, mitred, capped square or not at all and scaled
-  // alike, the library dashes in boxes of its own, capping and joining otherwise.
-  if (style.join == CAIRO_LINE_JOIN_MITER && style.miter >= M_SQRT2 && style.cap != CAIRO_LINE_CAP_ROUND &&
-      style.matrix.xy == 0.0 && style.matrix.yx == 0.0) {
-    bool square = true;
-    for (Figure const& f : figures) {
-      std::size_t const n = f.points.size();
-      for (std::size_t k = 0; square && k + (f.closed ? 0 : 1) < n; ++k) {
-        Point const& a = f.points[k];
-        Point const& b = f.points[(k + 1) % n];
-        square = a.x == b.x || a.y == b.y;
-      }
-    }
-    if (square) return false;
-  }
+  // Such a path the library dashes in boxes of its own, capping and joining otherwise.
+  if (boxedByLibrary(figures, style)) return false;
   // What is drawn is never more than the library's dashes (a few fillers apart).
   Dasher dasher(style, dash, runSlope(style), dashes);
   for (Figure const& f : figures) dasher.figure(f);
@@ -746,6 +960,34 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
   }
   if (double(pointsKept) > kMostKeptShare * double(pointsIn)) {
     std::vector<cairo_path_data_t>().swap(thinned);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zkplatform::detail
+
+namespace zkplatform::detail {
+
+bool dashedBoxes(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
+                 std::vector<cairo_path_data_t>& boxes) {
+  boxes.clear();
+  if (path->num_data < kFewestThinnedElements || !style.stroke || !(style.width > 0.0) || dash.lengths.empty())
+    return false;
+  double period = 0.0;
+  for (double l : dash.lengths) {
+    if (!(l >= 0.0) || !std::isfinite(l)) return false;
+    period += l;
+  }
+  if (!(period * std::min(std::fabs(style.matrix.xx), std::fabs(style.matrix.yy)) >= 1.0) ||
+      !std::isfinite(dash.offset))
+    return false;
+  std::vector<Figure> figures;
+  if (!readFigures(path, figures) || !boxedByLibrary(figures, style)) return false;
+  BoxDasher dasher(style, dash, boxes);
+  for (Figure const& f : figures) dasher.figure(f);
+  if (boxes.empty() || double(dasher.boxesOut()) > kMostKeptShare * double(dasher.piecesWalked())) {
+    std::vector<cairo_path_data_t>().swap(boxes);
     return false;
   }
   return true;

@@ -59,4 +59,12 @@ struct DashPattern {
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes);
 
+// A dashed stroke of level and upright lines only, mitred, capped square or not at all, which
+// the library dashes in boxes of its own (dashedStroke leaves it), as the path of the library's
+// boxes, to be filled winding, in `boxes`; where it steps up and down a sliver, the boxes deep
+// inside what the others there cover are one box. False, `boxes` empty, where the stroke is not
+// such a one or that leaves too much to be worth it. Throws where memory runs out.
+bool dashedBoxes(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
+                 std::vector<cairo_path_data_t>& boxes);
+
 }  // namespace zkplatform::detail

@@ -293,7 +293,8 @@ class ThinnedStroke {
         detail::DashPattern pattern;
         pattern.lengths.resize(std::size_t(dashes));
         cairo_get_dash(cr, pattern.lengths.data(), &pattern.offset);
-        if (!detail::dashedStroke(device, style, pattern, mData)) return false;
+        mBoxes = detail::dashedBoxes(device, style, pattern, mData);
+        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) return false;
         mOfDashes = true;
       }
     } catch (std::exception const&) {
@@ -303,8 +304,10 @@ class ThinnedStroke {
     return true;
   }
   cairo_path_t const* path() const { return &mPath; }
-  // Whether the path is of the dashes themselves, to be stroked undashed.
+  // Whether the path is of the dashes themselves, to be stroked undashed, or of the library's
+  // boxes of them, to be filled winding.
   bool ofDashes() const { return mOfDashes; }
+  bool ofBoxes() const { return mBoxes; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
     cairo_matrix_t m;
@@ -318,22 +321,27 @@ class ThinnedStroke {
  private:
   std::vector<cairo_path_data_t> mData;
   cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
-  bool mOfDashes = false;
+  bool mOfDashes = false, mBoxes = false;
 };
 
-// cr's dashes set aside while the path of its dashes is stroked, and then set again.
+// cr's dashes (and fill rule) set aside while the path of its dashes is stroked (or of their
+// boxes filled winding), and then set again.
 class DashesAside {
  public:
   DashesAside() = default;
   DashesAside(DashesAside const&) = delete;
   DashesAside& operator=(DashesAside const&) = delete;
   ~DashesAside() {
-    if (mCr != nullptr) cairo_set_dash(mCr, mLengths.data(), int(mLengths.size()), mOffset);
+    if (mCr == nullptr) return;
+    cairo_set_dash(mCr, mLengths.data(), int(mLengths.size()), mOffset);
+    cairo_set_fill_rule(mCr, mRule);
   }
   void setAside(cairo_t* cr) {
     mLengths.resize(std::size_t(cairo_get_dash_count(cr)));
     cairo_get_dash(cr, mLengths.data(), &mOffset);
+    mRule = cairo_get_fill_rule(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     mCr = cr;
   }
 
@@ -341,6 +349,7 @@ class DashesAside {
   cairo_t* mCr = nullptr;
   std::vector<double> mLengths;
   double mOffset = 0.0;
+  cairo_fill_rule_t mRule = CAIRO_FILL_RULE_WINDING;
 };
 
 }  // namespace
@@ -376,7 +385,8 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
   return true;
 }
 
-void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
+void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
+  bool stroke = strokes;
   // The path the log copies is the bands' too where it is in device units already.
   struct Copied {
     cairo_path_t* path = nullptr;
@@ -412,6 +422,7 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
     if (thinned.take(cr, device)) {
       thinned.replacePath(cr);
       if (thinned.ofDashes()) dashesAside.setAside(cr);
+      if (thinned.ofBoxes()) stroke = false;
       if (copied.path != nullptr) cairo_path_destroy(copied.path);
       copied.path = cairo_copy_path(cr);
     }

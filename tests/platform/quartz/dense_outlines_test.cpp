@@ -17,6 +17,7 @@ namespace zkdensetest {
 namespace {
 
 using zkplatform::detail::AreaFill;
+using zkplatform::detail::dashedBoxes;
 using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
@@ -118,9 +119,17 @@ TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
   }
 }
 
+// The lines a path hands the library, a close's among them.
+std::size_t segments(cairo_path_data_t const* data, std::size_t size) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < size; i += std::size_t(data[i].header.length))
+    n += data[i].header.type == CAIRO_PATH_LINE_TO || data[i].header.type == CAIRO_PATH_CLOSE_PATH;
+  return n;
+}
+
 // However many points a pixel a noisy line or step line holds, what is drawn of it dashed or as
-// steps is about as much as its width needs: here under 600 path elements a pixel across, where
-// the densest path holds over 4,000.
+// steps is about as much as its width needs: here under 400 lines a pixel across, where the
+// densest path holds over 2,000.
 TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
   OutlineStyle round = thinLine();
   round.width = 3;
@@ -131,27 +140,34 @@ TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
   square.cap = CAIRO_LINE_CAP_SQUARE;
   DashPattern dashes;
   dashes.lengths = {6, 3};
+  // Thinned, dashed, or dashed in the library's boxes (mitred steps).
+  enum class Drawn { kThinned, kDashed, kBoxes };
   struct Case {
     char const* name;
-    bool steps, dashed;
+    bool steps;
+    Drawn drawn;
     OutlineStyle style;
   } const cases[] = {
-      {"steps", true, false, thinLine()},
-      {"steps, thick, round joins and caps", true, false, round},
-      {"dashed", false, true, thinLine()},
-      {"dashed, round joins and caps", false, true, round},
-      {"dashed, square caps", false, true, square},
-      {"steps, dashed, round joins and caps", true, true, round},
+      {"steps", true, Drawn::kThinned, thinLine()},
+      {"steps, thick, round joins and caps", true, Drawn::kThinned, round},
+      {"dashed", false, Drawn::kDashed, thinLine()},
+      {"dashed, round joins and caps", false, Drawn::kDashed, round},
+      {"dashed, square caps", false, Drawn::kDashed, square},
+      {"steps, dashed, round joins and caps", true, Drawn::kDashed, round},
+      {"steps, dashed, mitred", true, Drawn::kBoxes, thinLine()},
+      {"steps, dashed, mitred, square caps", true, Drawn::kBoxes, square},
   };
   for (Case const& c : cases) {
     for (int perPixel : {300, 3000}) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(perPixel) + " points a pixel");
       Path const path([&](cairo_t* cr) { (c.steps ? stepNoise : noise)(cr, 40 * perPixel, perPixel, 1); });
       std::vector<cairo_path_data_t> drawn;
-      ASSERT_TRUE(c.dashed ? dashedStroke(path.path, c.style, dashes, drawn) : thinnedStroke(path.path, c.style, drawn));
-      EXPECT_LT(drawn.size(), 600u * 40);
+      ASSERT_TRUE(c.drawn == Drawn::kThinned  ? thinnedStroke(path.path, c.style, drawn)
+                  : c.drawn == Drawn::kDashed ? dashedStroke(path.path, c.style, dashes, drawn)
+                                              : dashedBoxes(path.path, c.style, dashes, drawn));
+      EXPECT_LT(segments(drawn.data(), drawn.size()), 400u * 40);
       if (perPixel == 3000) {
-        EXPECT_GT(path.path->num_data, 4000 * 40);
+        EXPECT_GT(segments(path.path->data, std::size_t(path.path->num_data)), 2000u * 40);
       }
     }
   }
@@ -195,7 +211,8 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
       {"squared dots", [](cairo_t* cr) { noise(cr, 20000, 500); }, square, pattern({0, 4}), false},
       // The library dashes a path of level and upright lines only, mitred, in a way of its own;
       // one line at a slant more, and it dashes it as any other.
-      {"mitred steps", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), pattern({6, 3}), false},
+      {"mitred steps (drawn in boxes)", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), pattern({6, 3}),
+       false},
       {"mitred steps and a slanted line",
        [](cairo_t* cr) {
          stepNoise(cr, 20000, 500);
@@ -210,6 +227,8 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
     std::vector<cairo_path_data_t> dashes;
     EXPECT_EQ(dashedStroke(path.path, c.style, c.dash, dashes), c.thinned);
     EXPECT_EQ(dashes.empty(), !c.thinned);
+    // Only the mitred steps are the library's boxes.
+    EXPECT_EQ(dashedBoxes(path.path, c.style, c.dash, dashes), std::string(c.name) == "mitred steps (drawn in boxes)");
   }
 }
 
