@@ -12,6 +12,11 @@
 // joins and caps stay. The pixels so drawn differ from the whole path's only along the outline's
 // edge, by the sliver's width at most (see kMostThinnedLevels).
 //
+// A step line's run turns square at every point, so its corners reach half the width beyond the
+// point: its run is a stretch of points within the sliver across an axis, each segment along the
+// axis or across it, and it keeps the points within that reach of its two ends as they are, the
+// rest drawn as lines along the axis and across it where their corners lie inside the stroke.
+//
 // Only for pictures of pixels: vector outputs keep the whole path.
 #pragma once
 
@@ -36,5 +41,30 @@ constexpr int kMostThinnedLevels = 40;
 // `style` (a stroke's; its transform may only scale and turn, alike in every direction). False,
 // `thinned` empty, where it thins nothing worth the copy. Throws where memory runs out.
 bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vector<cairo_path_data_t>& thinned);
+
+// A dash pattern as the library holds it, in user units.
+struct DashPattern {
+  std::vector<double> lengths;
+  double offset = 0.0;
+};
+
+// A dashed stroke's path (lines only, in device units) made the path of its dashes, to be stroked
+// undashed under `style`, in `dashes`. The dashes fall where the library's dashing of the whole
+// path puts them (it walks the pattern along the path's length, however the segments go); where
+// the path runs back and forth across a sliver (or steps up and down one, its corners not
+// mitred), the dashes lying deep inside what the others there cover are drawn as one line
+// through the sliver's middle, so that what is left is about as much as the sliver's ends need
+// (see kMostThinnedLevels). False, `dashes` empty, where that leaves too much to be worth it.
+// Throws where memory runs out.
+bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
+                  std::vector<cairo_path_data_t>& dashes);
+
+// A dashed stroke of level and upright lines only, mitred, capped square or not at all, which
+// the library dashes in boxes of its own (dashedStroke leaves it), as the path of the library's
+// boxes, to be filled winding, in `boxes`; where it steps up and down a sliver, the boxes deep
+// inside what the others there cover are one box. False, `boxes` empty, where the stroke is not
+// such a one or that leaves too much to be worth it. Throws where memory runs out.
+bool dashedBoxes(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
+                 std::vector<cairo_path_data_t>& boxes);
 
 }  // namespace zkplatform::detail

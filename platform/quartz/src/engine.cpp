@@ -278,7 +278,7 @@ class ThinnedStroke {
   // Whether cr's stroke of `device` (its path in device units) thins; the library's own failures
   // and a want of memory leave it whole.
   bool take(cairo_t* cr, cairo_path_t const* device) {
-    if (device == nullptr || device->status != CAIRO_STATUS_SUCCESS || cairo_get_dash_count(cr) != 0) return false;
+    if (device == nullptr || device->status != CAIRO_STATUS_SUCCESS) return false;
     detail::OutlineStyle style;
     style.stroke = true;
     style.width = cairo_get_line_width(cr);
@@ -287,7 +287,16 @@ class ThinnedStroke {
     style.miter = cairo_get_miter_limit(cr);
     cairo_get_matrix(cr, &style.matrix);
     try {
-      if (!detail::thinnedStroke(device, style, mData)) return false;
+      if (int const dashes = cairo_get_dash_count(cr); dashes == 0) {
+        if (!detail::thinnedStroke(device, style, mData)) return false;
+      } else {
+        detail::DashPattern pattern;
+        pattern.lengths.resize(std::size_t(dashes));
+        cairo_get_dash(cr, pattern.lengths.data(), &pattern.offset);
+        mBoxes = detail::dashedBoxes(device, style, pattern, mData);
+        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) return false;
+        mOfDashes = true;
+      }
     } catch (std::exception const&) {
       return false;
     }
@@ -295,6 +304,10 @@ class ThinnedStroke {
     return true;
   }
   cairo_path_t const* path() const { return &mPath; }
+  // Whether the path is of the dashes themselves, to be stroked undashed, or of the library's
+  // boxes of them, to be filled winding.
+  bool ofDashes() const { return mOfDashes; }
+  bool ofBoxes() const { return mBoxes; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
     cairo_matrix_t m;
@@ -308,6 +321,35 @@ class ThinnedStroke {
  private:
   std::vector<cairo_path_data_t> mData;
   cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
+  bool mOfDashes = false, mBoxes = false;
+};
+
+// cr's dashes (and fill rule) set aside while the path of its dashes is stroked (or of their
+// boxes filled winding), and then set again.
+class DashesAside {
+ public:
+  DashesAside() = default;
+  DashesAside(DashesAside const&) = delete;
+  DashesAside& operator=(DashesAside const&) = delete;
+  ~DashesAside() {
+    if (mCr == nullptr) return;
+    cairo_set_dash(mCr, mLengths.data(), int(mLengths.size()), mOffset);
+    cairo_set_fill_rule(mCr, mRule);
+  }
+  void setAside(cairo_t* cr) {
+    mLengths.resize(std::size_t(cairo_get_dash_count(cr)));
+    cairo_get_dash(cr, mLengths.data(), &mOffset);
+    mRule = cairo_get_fill_rule(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    mCr = cr;
+  }
+
+ private:
+  cairo_t* mCr = nullptr;
+  std::vector<double> mLengths;
+  double mOffset = 0.0;
+  cairo_fill_rule_t mRule = CAIRO_FILL_RULE_WINDING;
 };
 
 }  // namespace
@@ -326,7 +368,7 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
       log->fill(held.path(), cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
   }
   ThinnedStroke thinned;
-  bool const thin = bands != nullptr && stroke && thinned.take(cr, held.path());
+  bool const thin = bands != nullptr && stroke && thinned.take(cr, held.path()) && !thinned.ofDashes();
   cairo_path_t const* const drawn = thin ? thinned.path() : held.path();
   if (bands != nullptr &&
       (stroke ? bands->stroke(cr, paint.rgba, drawn, true) : bands->fill(cr, paint.rgba, drawn, true)))
@@ -343,7 +385,8 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
   return true;
 }
 
-void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
+void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
+  bool stroke = strokes;
   // The path the log copies is the bands' too where it is in device units already.
   struct Copied {
     cairo_path_t* path = nullptr;
@@ -362,6 +405,7 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
         log->fill(copied.path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
     }
   }
+  DashesAside dashesAside;
   if (bands != nullptr && !paint.pattern && stroke &&
       (copied.path == nullptr || copied.path->num_data >= detail::kFewestThinnedElements)) {
     // On a page's pixels a dense stroke is drawn thinned; the log keeps the whole path.
@@ -377,6 +421,8 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
     }
     if (thinned.take(cr, device)) {
       thinned.replacePath(cr);
+      if (thinned.ofDashes()) dashesAside.setAside(cr);
+      if (thinned.ofBoxes()) stroke = false;
       if (copied.path != nullptr) cairo_path_destroy(copied.path);
       copied.path = cairo_copy_path(cr);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "../../../platform/quartz/src/area_fill.h"
@@ -16,6 +17,9 @@ namespace zkdensetest {
 namespace {
 
 using zkplatform::detail::AreaFill;
+using zkplatform::detail::dashedBoxes;
+using zkplatform::detail::DashPattern;
+using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
 using zkplatform::detail::OutlineStyle;
 using zkplatform::detail::thinnedStroke;
@@ -47,6 +51,18 @@ void noise(cairo_t* cr, int count, double perPixel, unsigned seed = 1) {
   for (int i = 0; i < count; ++i) cairo_line_to(cr, 20 + i / perPixel, 10 + double(random() % 2000) / 10);
 }
 
+// The same as a step line: each value a level line to the next one's place, then upright.
+void stepNoise(cairo_t* cr, int count, double perPixel, unsigned seed = 1) {
+  std::mt19937 random(seed);
+  double y = 0;
+  for (int i = 0; i < count; ++i) {
+    double const x = 20 + i / perPixel;
+    if (i > 0) cairo_line_to(cr, x, y);
+    y = 10 + double(random() % 2000) / 10;
+    cairo_line_to(cr, x, y);
+  }
+}
+
 OutlineStyle thinLine() {
   OutlineStyle s;
   s.stroke = true;
@@ -72,7 +88,11 @@ TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
       // Only segments within a thousandth of upright keep their turns back bevelled: the runs
       // end at the others.
       {"noise under mitres that reach far", [](cairo_t* cr) { noise(cr, 20000, 500); }, wideMitres, true, 0.5},
+      {"steps, 500 points a pixel", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), true, 0.2},
+      {"steps under a turned pen", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, turned, true, 0.2},
       {"noise, 3 points a pixel", [](cairo_t* cr) { noise(cr, 2000, 3); }, thinLine(), false, 0},
+      {"steps, 3 points a pixel", [](cairo_t* cr) { stepNoise(cr, 2000, 3); }, thinLine(), false, 0},
+      {"steps under a pen wider one way", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, stretched, false, 0},
       {"noise under a pen wider one way", [](cairo_t* cr) { noise(cr, 20000, 500); }, stretched, false, 0},
       {"noise ending in a curve",
        [](cairo_t* cr) {
@@ -96,6 +116,119 @@ TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
     } else {
       EXPECT_TRUE(thinned.empty());
     }
+  }
+}
+
+// The lines a path hands the library, a close's among them.
+std::size_t segments(cairo_path_data_t const* data, std::size_t size) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < size; i += std::size_t(data[i].header.length))
+    n += data[i].header.type == CAIRO_PATH_LINE_TO || data[i].header.type == CAIRO_PATH_CLOSE_PATH;
+  return n;
+}
+
+// However many points a pixel a noisy line or step line holds, what is drawn of it dashed or as
+// steps is about as much as its width needs: here under 400 lines a pixel across, where the
+// densest path holds over 2,000.
+TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
+  OutlineStyle round = thinLine();
+  round.width = 3;
+  round.join = CAIRO_LINE_JOIN_ROUND;
+  round.cap = CAIRO_LINE_CAP_ROUND;
+  OutlineStyle square = thinLine();
+  square.width = 4;
+  square.cap = CAIRO_LINE_CAP_SQUARE;
+  DashPattern dashes;
+  dashes.lengths = {6, 3};
+  // Thinned, dashed, or dashed in the library's boxes (mitred steps).
+  enum class Drawn { kThinned, kDashed, kBoxes };
+  struct Case {
+    char const* name;
+    bool steps;
+    Drawn drawn;
+    OutlineStyle style;
+  } const cases[] = {
+      {"steps", true, Drawn::kThinned, thinLine()},
+      {"steps, thick, round joins and caps", true, Drawn::kThinned, round},
+      {"dashed", false, Drawn::kDashed, thinLine()},
+      {"dashed, round joins and caps", false, Drawn::kDashed, round},
+      {"dashed, square caps", false, Drawn::kDashed, square},
+      {"steps, dashed, round joins and caps", true, Drawn::kDashed, round},
+      {"steps, dashed, mitred", true, Drawn::kBoxes, thinLine()},
+      {"steps, dashed, mitred, square caps", true, Drawn::kBoxes, square},
+  };
+  for (Case const& c : cases) {
+    for (int perPixel : {300, 3000}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(perPixel) + " points a pixel");
+      Path const path([&](cairo_t* cr) { (c.steps ? stepNoise : noise)(cr, 40 * perPixel, perPixel, 1); });
+      std::vector<cairo_path_data_t> drawn;
+      ASSERT_TRUE(c.drawn == Drawn::kThinned  ? thinnedStroke(path.path, c.style, drawn)
+                  : c.drawn == Drawn::kDashed ? dashedStroke(path.path, c.style, dashes, drawn)
+                                              : dashedBoxes(path.path, c.style, dashes, drawn));
+      EXPECT_LT(segments(drawn.data(), drawn.size()), 400u * 40);
+      if (perPixel == 3000) {
+        EXPECT_GT(segments(path.path->data, std::size_t(path.path->num_data)), 2000u * 40);
+      }
+    }
+  }
+}
+
+// A dashed stroke is left to the library where its dashes could not be thinned, where its pen
+// is not round, where the library draws its pattern otherwise (shorter than its tolerance, dots
+// squared, a path of level and upright lines mitred), and where the path is short.
+TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
+  OutlineStyle stretched = thinLine();
+  cairo_matrix_init_scale(&stretched.matrix, 2, 1);
+  OutlineStyle square = thinLine();
+  square.cap = CAIRO_LINE_CAP_SQUARE;
+  auto const pattern = [](std::vector<double> lengths) {
+    DashPattern p;
+    p.lengths = std::move(lengths);
+    return p;
+  };
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    OutlineStyle style;
+    DashPattern dash;
+    bool thinned;
+  } const cases[] = {
+      {"noise, 500 points a pixel", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), pattern({6, 3}), true},
+      {"a closed figure of spokes",
+       [](cairo_t* cr) {
+         std::mt19937 random(4);
+         for (int i = 0; i < 20000; ++i) {
+           double const a = 0.6 * i / 20000, r = 10 + double(random() % 1000) / 10;
+           cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+         }
+         cairo_close_path(cr);
+       },
+       thinLine(), pattern({5, 2}), true},
+      {"noise, 3 points a pixel", [](cairo_t* cr) { noise(cr, 2000, 3); }, thinLine(), pattern({6, 3}), false},
+      {"under a pen wider one way", [](cairo_t* cr) { noise(cr, 20000, 500); }, stretched, pattern({6, 3}), false},
+      {"a pattern shorter than a pixel", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), pattern({0.5, 0.25}),
+       false},
+      {"squared dots", [](cairo_t* cr) { noise(cr, 20000, 500); }, square, pattern({0, 4}), false},
+      // The library dashes a path of level and upright lines only, mitred, in a way of its own;
+      // one line at a slant more, and it dashes it as any other.
+      {"mitred steps (drawn in boxes)", [](cairo_t* cr) { stepNoise(cr, 20000, 500); }, thinLine(), pattern({6, 3}),
+       false},
+      {"mitred steps and a slanted line",
+       [](cairo_t* cr) {
+         stepNoise(cr, 20000, 500);
+         cairo_rel_line_to(cr, 30, 20);
+       },
+       thinLine(), pattern({6, 3}), true},
+      {"a few points", [](cairo_t* cr) { noise(cr, 100, 500); }, thinLine(), pattern({6, 3}), false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Path const path(c.build);
+    std::vector<cairo_path_data_t> dashes;
+    EXPECT_EQ(dashedStroke(path.path, c.style, c.dash, dashes), c.thinned);
+    EXPECT_EQ(dashes.empty(), !c.thinned);
+    // Only the mitred steps are the library's boxes.
+    EXPECT_EQ(dashedBoxes(path.path, c.style, c.dash, dashes), std::string(c.name) == "mitred steps (drawn in boxes)");
   }
 }
 

@@ -1560,17 +1560,51 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
   });
 }
 
+// A step line's series of values at random in the plot's height, from `left` across `across`
+// pixels: each value a level line to the next one's place, then upright to its height.
+void randomSteps(RecordingCanvas& c, int points, unsigned seed, double left, double across) {
+  std::mt19937 random(seed);
+  c.beginPath();
+  double y = 0;
+  for (int i = 0; i < points; ++i) {
+    double const x = left + across * i / (points - 1);
+    if (i > 0) c.lineTo(x, y);
+    y = 24.5 + 442.0 * double(random() % 96) / 100;
+    i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+  }
+}
+
 // Series of many points a pixel (a noisy signal's: each segment spans much of the plot) as the
-// line, area and radar charts draw them under the plot's clip of half pixels, each stroke thinned
-// and each area filled by its exact cover on the page's pixels: every pixel within the thinned
-// stroke's levels of the library's drawing of the whole path, and the document (which keeps the
-// whole path) the same. A dashed line is left whole: its pixels are the library's.
+// line, step line, area and radar charts draw them under the plot's clip of half pixels, each
+// stroke thinned (a dashed one drawn as the path of its dashes, those deep inside the others
+// drawn as one line) and each area filled by its exact cover on the page's pixels: every pixel
+// within the thinned stroke's levels of the library's drawing of the whole path, and the
+// document (which keeps the whole path) the same.
 TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   std::size_t const w = 640, h = 480;
   // 300 values a pixel across a part of the plot, from beyond its left edge (where the clip cuts
-  // the outline).
-  auto const noise = [](RecordingCanvas& c, unsigned seed, int points = 12000) {
+  // the outline); as a step line, in two figures (each dashed from the pattern's start), or
+  // going on sparsely across the plot (the pattern's phase carried from the dense part on); a
+  // step line, or one ending in a slanted line (which the library dashes otherwise).
+  enum class Shape { kLine, kSteps, kStepsThenSlanted, kTwoFigures, kThenSparse };
+  auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
+    if (shape == Shape::kSteps || shape == Shape::kStepsThenSlanted) {
+      randomSteps(c, points, seed, 20.5, 40);
+      if (shape == Shape::kStepsThenSlanted) c.lineTo(90.5, 300.5);
+      return;
+    }
     randomSeries(c, points, seed, 20.5, 40);
+    if (shape == Shape::kThenSparse) {
+      std::mt19937 random(seed + 2);
+      for (int i = 1; i <= 150; ++i) c.lineTo(60.5 + 3.6 * i, 24.5 + 442.0 * double(random() % 96) / 100);
+    }
+    if (shape == Shape::kTwoFigures) {
+      std::mt19937 random(seed + 1);
+      for (int i = 0; i < points; ++i) {
+        double const x = 70.5 + 40.0 * i / (points - 1), y = 24.5 + 442.0 * double(random() % 96) / 100;
+        i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+      }
+    }
   };
   struct Line {
     char const* name;
@@ -1579,13 +1613,40 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
     LineJoin join;
     LineCap cap;
     std::vector<double> dash;
+    double phase;
+    Shape shape;
   } const lines[] = {
-      {"opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}},
-      {"translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}},
-      {"thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}},
-      {"thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}},
-      {"bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}},
-      {"dashed", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}},
+      {"opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kLine},
+      {"translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kLine},
+      {"thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}, 0, Shape::kLine},
+      {"thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}, 0, Shape::kLine},
+      {"bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kLine},
+      {"dashed", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0, Shape::kLine},
+      {"dashed, translucent, from a phase", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {5, 2, 1, 2}, 7.5,
+       Shape::kLine},
+      {"dashed, thick, round joins and caps", 0.7f, 6, LineJoin::Round, LineCap::Round, {8, 5}, 2, Shape::kLine},
+      {"dashed, thick, mitred, square caps", 1.0f, 4, LineJoin::Miter, LineCap::Square, {7, 6}, 0, Shape::kLine},
+      {"short dashes, round caps", 1.0f, 2, LineJoin::Miter, LineCap::Round, {1, 4}, 0, Shape::kLine},
+      {"dashed, in two figures", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9}, 4, Shape::kTwoFigures},
+      {"dashed, then sparse, mitred", 0.8f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 1, Shape::kThenSparse},
+      {"dashed, then sparse, thick, mitred, square caps", 1.0f, 3, LineJoin::Miter, LineCap::Square, {7, 4}, 0,
+       Shape::kThenSparse},
+      {"dashed, then sparse, round joins and caps", 0.6f, 4, LineJoin::Round, LineCap::Round, {10, 6}, 5,
+       Shape::kThenSparse},
+      {"steps, opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSteps},
+      {"steps, translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSteps},
+      {"steps, thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}, 0, Shape::kSteps},
+      {"steps, thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}, 0, Shape::kSteps},
+      {"steps, bevelled", 0.9f, 3.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSteps},
+      {"steps, dashed, round joins", 0.7f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 2, Shape::kSteps},
+      {"steps, dashed, bevelled, square caps", 1.0f, 3, LineJoin::Bevel, LineCap::Square, {8, 4}, 0, Shape::kSteps},
+      {"steps, dashed, mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0, Shape::kSteps},
+      {"steps, dashed, thick, mitred, square caps", 0.7f, 3, LineJoin::Miter, LineCap::Square, {5, 2, 1, 2}, 3,
+       Shape::kSteps},
+      {"steps, dashed, mitred, ending slanted", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kStepsThenSlanted},
+      {"steps, dashed, thick, mitred, square caps, ending slanted", 0.8f, 3, LineJoin::Miter, LineCap::Square,
+       {7, 4}, 1, Shape::kStepsThenSlanted},
   };
   struct Case {
     std::string name;
@@ -1594,21 +1655,21 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   };
   std::vector<Case> cases;
   for (Line const& line : lines)
-    cases.push_back({std::string("a line, ") + line.name, line.dash.empty() ? detail::kMostThinnedLevels : 0,
-                     [&, line](RecordingCanvas& c) {
+    cases.push_back({std::string("a line, ") + line.name, detail::kMostThinnedLevels, [&, line](RecordingCanvas& c) {
                        chartPage(c);
                        c.setStrokeRGBA(0.1f, 0.3f, 0.8f, line.alpha);
                        c.setLineWidth(line.width);
                        c.setLineJoin(line.join);
                        c.setLineCap(line.cap);
-                       c.setLineDash(0, line.dash);
-                       noise(c, 1, line.dash.empty() ? 12000 : 3000);
+                       c.setLineDash(line.phase, line.dash);
+                       // Fewer dashed points: the library's dashes of the whole path are slow.
+                       noise(c, 1, line.shape, line.dash.empty() ? 12000 : 6000);
                        c.strokePath();
                      }});
   cases.push_back({"an area, translucent, and its outline", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
                      chartPage(c);
                      for (bool filled : {true, false}) {
-                       noise(c, 2);
+                       noise(c, 2, Shape::kLine);
                        c.lineTo(60.5, 466.5);
                        c.lineTo(20.5, 466.5);
                        c.closePath();
@@ -1619,20 +1680,25 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                    }});
   // Spokes of random length from the centre, one closed figure, as a radar chart's series (a
   // tenth of a turn of them).
-  cases.push_back({"a radar's spokes", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
-                     chartPage(c);
-                     std::mt19937 random(4);
-                     c.beginPath();
-                     for (int i = 0; i < 12000; ++i) {
-                       double const a = 0.4 * i / 12000, r = 20 + double(random() % 1800) / 10;
-                       double const x = 320 + r * std::cos(a), y = 240 + r * std::sin(a);
-                       i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
-                     }
-                     c.closePath();
-                     c.setStrokeRGBA(0.6f, 0.1f, 0.3f, 0.7f);
-                     c.setLineWidth(1);
-                     c.strokePath();
-                   }});
+  for (bool dashed : {false, true})
+    cases.push_back({dashed ? "a radar's spokes, dashed" : "a radar's spokes", detail::kMostThinnedLevels,
+                     [&, dashed](RecordingCanvas& c) {
+                       chartPage(c);
+                       std::mt19937 random(4);
+                       c.beginPath();
+                       for (int i = 0; i < 12000; ++i) {
+                         double const a = 0.4 * i / 12000, r = 20 + double(random() % 1800) / 10;
+                         double const x = 320 + r * std::cos(a), y = 240 + r * std::sin(a);
+                         i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+                       }
+                       c.closePath();
+                       c.setStrokeRGBA(0.6f, 0.1f, 0.3f, 0.7f);
+                       c.setLineWidth(dashed ? 2 : 1);
+                       c.setLineJoin(dashed ? LineJoin::Round : LineJoin::Miter);
+                       double const dash[] = {10, 4};
+                       if (dashed) c.setLineDash(3, dash);
+                       c.strokePath();
+                     }});
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     expectOnPixelsAsRecorded(c.draw, w, h, c.levels);
