@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -27,6 +29,46 @@ KeptAnswers& keptAnswers() {
 
 std::atomic<PdfPictureDrawer> gDrawer{nullptr};
 
+// The processor time the worker took for each page, counted against its budget
+// (PdfPicturesDrawing) and forgotten whenever the last open drawing ends.
+class ProcessorBudgets {
+ public:
+  static ProcessorBudgets& shared() {
+    static auto* budgets = new ProcessorBudgets;  // until the process ends: drawings may end at its end
+    return *budgets;
+  }
+  std::int32_t left(Sha256Digest const& digest, int pageNumber) {
+    std::lock_guard<std::mutex> const guard(mLock);
+    auto const found = mSpent.find({digest, pageNumber});
+    std::int64_t const spent = found == mSpent.end() ? 0 : found->second;
+    return std::int32_t(std::max<std::int64_t>(kWhole - spent, 0));
+  }
+  void charge(Sha256Digest const& digest, int pageNumber, std::int32_t milliseconds) {
+    std::lock_guard<std::mutex> const guard(mLock);
+    std::int64_t& spent = mSpent[{digest, pageNumber}];
+    spent = std::min<std::int64_t>(spent + std::max<std::int32_t>(milliseconds, 0), kWhole);
+  }
+  void open() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    ++mOpen;
+  }
+  void close() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    if (mOpen > 0 && --mOpen == 0) mSpent.clear();
+  }
+  void forget() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    mSpent.clear();
+  }
+
+  static constexpr std::int64_t kWhole = std::int64_t(kPdfWorkerCpuSeconds) * 1000;
+
+ private:
+  std::mutex mLock;
+  std::map<std::pair<Sha256Digest, int>, std::int64_t> mSpent;
+  int mOpen = 0;
+};
+
 PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
   PdfWorkerRun run;
   try {
@@ -42,7 +84,14 @@ PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::siz
 
 void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
-void forgetPdfPictureAnswers() { keptAnswers().clear(); }
+void forgetPdfPictureAnswers() {
+  keptAnswers().clear();
+  ProcessorBudgets::shared().forget();
+}
+
+PdfPicturesDrawing::PdfPicturesDrawing() { ProcessorBudgets::shared().open(); }
+
+PdfPicturesDrawing::~PdfPicturesDrawing() { ProcessorBudgets::shared().close(); }
 
 void endPdfPictureWorker() { endPdfWorkerServer(); }
 
@@ -164,7 +213,13 @@ std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::ui
   PdfPictureDrawer const drawer = gDrawer;
   PdfWorkerRun run;
   try {
-    run = drawer != nullptr ? drawnBy(drawer, data, size, asked) : runPdfWorker(data, size, asked);
+    if (drawer != nullptr) {
+      run = drawnBy(drawer, data, size, asked);
+    } else if (std::int32_t const left = ProcessorBudgets::shared().left(digest, asked.page); left > 0) {
+      run = runPdfWorker(data, size, asked, left);
+      ProcessorBudgets::shared().charge(digest, asked.page, run.processorMilliseconds);
+    }
+    // A page whose time is spent is given up on, as one whose worker ended at its limit.
   } catch (std::bad_alloc const&) {
     // The answer could not be held (pixels are held whole at once): as a worker out of memory.
     run = PdfWorkerRun{};
