@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <new>
@@ -68,6 +70,14 @@ class ProcessorBudgets {
   std::map<std::pair<Sha256Digest, int>, std::int64_t> mSpent;
   int mOpen = 0;
 };
+
+// The processor time this thread took since `before`, in milliseconds rounded up.
+std::int32_t threadMillisecondsSince(timespec const& before) {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  std::int64_t const ns = (std::int64_t(now.tv_sec) - before.tv_sec) * 1000000000 + (now.tv_nsec - before.tv_nsec);
+  return std::int32_t(std::clamp<std::int64_t>((ns + 999999) / 1000000, 0, INT32_MAX));
+}
 
 PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
   PdfWorkerRun run;
@@ -146,7 +156,14 @@ PdfPageOutcome PdfPageDrawing::checked(PdfAccess const* access) {
     mOpenedOutcome = kPdfPageDamaged;
     void* document = nullptr;
     double imageBytes = 0;
-    if (access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes) == 0 || document == nullptr) return;
+    // The host's reading of the worker's PDF, which costs what the page holds (its check, its
+    // images), counts against the page's time as the worker's drawing does: a picture ends within
+    // that time, whichever process spends it.
+    timespec before{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    int const opened = access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes);
+    ProcessorBudgets::shared().charge(mDigest, mPageNumber, threadMillisecondsSince(before));
+    if (opened == 0 || document == nullptr) return;
     mDocument.reset(document, access->close);
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
     // The recording holds each image decoded, which a few bytes of the answer can make hundreds

@@ -2,10 +2,11 @@
 // size the bitmap places it, under its own limits, and the host only places them. Pictures that
 // cost the worker much to draw (a mesh of thousands of patches folded over the page, hundreds of
 // thousands of fills, a transparency group drawn ten thousand times) end drawn, or refused as a
-// picture the worker gave up on, in every output; a worker taken over that answers a page of
-// 65,000 images or 1,000 soft masks, or pixels of another size or length than asked, costs the
-// host no more. The pixels come out as the renderer's own tools draw the page at that size:
-// 1-bit stripes shrunk with filtering, a bar's edges where they draw them.
+// picture the worker gave up on, in every output, within the worker's time for the page, which all
+// the requests of it in a drawing share (its PDF, each size of its pixels); a worker taken over
+// that answers a page of 65,000 images or 1,000 soft masks, or pixels of another size or length
+// than asked, costs the host no more. The pixels come out as the renderer's own tools draw the page
+// at that size: 1-bit stripes shrunk with filtering, a bar's edges where they draw them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,12 +237,15 @@ TEST_F(HostilePdfPictureCost, APageTheWorkerGaveUpOnIsNotAskedAgain)
     }
 }
 
+// What the host's reading of the stand-in's small PDF of a page may take of the page's time.
+constexpr int kHostReadingMilliseconds = 200;
+
 // The worker's processor time for a page is shared by every request the host makes of it in a
 // drawing (its PDF, each size of its pixels): each child is given what is left of it after what
-// the worker's server reported the others took, and a page whose time is spent is refused at once
-// at its next size. A report past what a child's limits let it take, or below nothing, spends the
-// whole time; one that leaves the time out counts what the child ran for. A cheap page is drawn at
-// every size.
+// the worker's server reported the others took (and the host's reading of the page's PDF), and a
+// page whose time is spent is refused at once at its next size. A report past what a child's
+// limits let it take, or below nothing, spends the whole time; one that leaves the time out counts
+// what the child ran for. A cheap page is drawn at every size.
 TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
 {
     std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
@@ -281,7 +285,9 @@ TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
         bool const drawn = c.given.empty();
         for (std::size_t i = 0; i < asks.size(); ++i) {
             if (!drawn) {
-                EXPECT_EQ(asks[i].milliseconds, i < c.given.size() ? c.given[i] : -1) << c.reported << ", ask " << i;
+                int const given = i < c.given.size() ? c.given[i] : -1;
+                EXPECT_LE(asks[i].milliseconds, given) << c.reported << ", ask " << i;
+                EXPECT_GE(asks[i].milliseconds, given - kHostReadingMilliseconds) << c.reported << ", ask " << i;
                 continue;
             }
             // What is left: the whole at first, then less by what each child took, never nothing.
@@ -320,12 +326,15 @@ TEST_F(HostilePdfPictureCost, EachDrawingHasTheWorkersWholeTimeForItsPages)
     fs::remove(plugin / "reported-time");
     ASSERT_TRUE(r.finished && WIFEXITED(r.status)) << r.err.substr(0, 2000);
     EXPECT_EQ(r.out.find("Unknown file format."), std::string::npos) << r.out.substr(0, 2000) << r.err.substr(0, 2000);
-    std::vector<std::pair<std::string, int>> asks;
-    for (Ask const& a : asksLogged(plugin / "asked"))
-        asks.emplace_back(a.what, a.milliseconds);
+    std::vector<Ask> const asks = asksLogged(plugin / "asked");
     std::vector<std::pair<std::string, int>> const expected = {
         {"1 0 0", 10000}, {"1 400 300", 6000}, {"1 300 200", 10000}, {"1 200 150", 10000}};
-    EXPECT_EQ(asks, expected);
+    ASSERT_EQ(asks.size(), expected.size());
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+        EXPECT_EQ(asks[i].what, expected[i].first);
+        EXPECT_LE(asks[i].milliseconds, expected[i].second) << asks[i].what;
+        EXPECT_GE(asks[i].milliseconds, expected[i].second - kHostReadingMilliseconds) << asks[i].what;
+    }
 }
 
 // What the system's processor timers may end two children late by, together.

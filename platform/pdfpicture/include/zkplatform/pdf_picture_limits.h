@@ -15,7 +15,8 @@ namespace zkplatform {
 // libraries' own mappings.
 constexpr std::uint64_t kPdfWorkerAddressSpace = std::uint64_t{2} << 30;
 // Seconds of processor time the worker may take for one page in one drawing, shared by every
-// request the host makes of that page (its PDF and each size of its pixels): each child is limited
+// request the host makes of that page (its PDF and each size of its pixels) and the host's reading
+// of the page's PDF: each child is limited
 // to what its page has left (its own timer ends it there, the system's limit, whole seconds,
 // a second later at most, and kills it one more second after that), and a page whose time is
 // spent is given up on.

@@ -71,7 +71,8 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer);
 void forgetPdfPictureAnswers();
 // One drawing's pictures, for as long as it lives (a drawing call, from OpenDrawing to
 // CloseDrawing): the worker's processor time for a page, every request of it together (its PDF
-// and each size of its pixels), is bounded by its limit (kPdfWorkerCpuSeconds) within a drawing,
+// and each size of its pixels), with the host's reading of its PDF, is bounded by the worker's
+// limit (kPdfWorkerCpuSeconds) within a drawing,
 // and a page whose time is spent is given up on, refused at once afterwards, as one that passed
 // the limit. The time is counted whether or not a drawing is open, and forgotten whenever the
 // last open drawing ends, so that a page redrawn in later drawings (at their sizes) has the whole
