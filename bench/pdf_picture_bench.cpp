@@ -33,9 +33,9 @@
 // With --costs, pictures that cost their drawing dearly (a mesh of 256 and of 2,000 patches
 // folded over the page, 260,000 fills of the whole page, 100,000 half-transparent fills, a
 // transparency group drawn 10,000 times, a 64 x 64 image drawn 65,000 times, 1,000 uses of a soft
-// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, beside pdftoppm -png and
-// pdftocairo -png at that size and pdftocairo -pdf on the same file: seconds and peak memory,
-// every side once a run.
+// mask) placed at 800 x 600 and saved as PNG and as PDF by each host, and placed at 800 x 600 and
+// at 400 x 300 in one drawing saved as PNG, beside pdftoppm -png and pdftocairo -png at 800 x 600
+// and pdftocairo -pdf on the same file: seconds and peak memory, every side once a run.
 //
 // With --logos, 1,000 distinct small PDF logos (a box and a word in Helvetica) placed once each
 // in one drawing saved as PNG, beside the same drawing of 1,000 distinct PNG logos: both sides
@@ -489,6 +489,12 @@ void costRows(std::vector<std::string> const& hosts, fs::path const& folder, int
     for (CostlyPicture const& picture : pictures) {
         std::ofstream(folder / "costly.pdf", std::ios::binary) << picture.pdf;
         std::vector<Side> sides = hostSaves(hosts, folder, "costly.pdf", 800, 600);
+        // The picture placed at two sizes in one drawing: the worker's time for the page is shared.
+        std::ofstream(folder / "two-sizes.zkg") << "OpenDrawing(800;600)\nAddPicture(0;0;800;600;file;\"costly.pdf\")\n"
+                                                   "AddPicture(0;0;400;300;file;\"costly.pdf\")\n"
+                                                   "SaveAsPNGFile(\"out.PNG\";replace)\nCloseDrawing()\n";
+        for (std::string const& host : hosts)
+            sides.push_back({hostLabel(host) + " PNG, 800 x 600 and 400 x 300", {host, "two-sizes.zkg"}, {}, ""});
         // The tools have no bound of their own: ended at 120 s (some of these take them minutes).
         sides.push_back({"pdftoppm -png 800 x 600",
                          {"timeout", "120", "pdftoppm", "-png", "-scale-to-x", "800", "-scale-to-y", "600", "costly.pdf", "ppm"},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <zkplatform/files.h>
+#include <zkplatform/quartz_pdfdoc.h>
 #include <zkplatform/quartz_threads.h>
 
 #include "zkContainerStreams.h"
@@ -238,6 +239,8 @@ short zkGR_DrawChart(short, zkplatform::CalcEnv const& env, zkplatform::HostData
         // Before the script takes memory: where it runs out, no thread's first use of its
         // thread-local data is left to meet it.
         zkplatform::prepareDrawingThread();
+        // The call is one drawing: its PDF pictures share the worker's time for each page.
+        zkplatform::PdfPicturesDrawing const pictures;
         try {
             return drawChart(env, args, result);
         } catch (std::bad_alloc const&) {

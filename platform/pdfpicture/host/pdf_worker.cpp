@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -78,13 +79,19 @@ using Clock = std::chrono::steady_clock;
 struct Exchange {
   std::vector<std::uint8_t> answer;
   std::string errors;
-  PdfWorkerReportWord report[2] = {0, 0};  // the child's process id, then its wait status
+  // The child's process id, then its wait status and the processor time it took.
+  PdfWorkerReportWord report[kPdfWorkerReportWords] = {0, 0, 0};
   std::size_t reportBytes = 0;
   bool reportNonsense = false;
   bool tooLong = false;
   bool late = false;
   bool pidKnown() const { return reportBytes >= sizeof report[0]; }
+  bool reportWhole() const { return reportBytes == sizeof report; }
 };
+
+// How long the host waits, once the answer is whole and the child ended, for the server to
+// report the processor time the child took (it reaps the child at once).
+constexpr auto kReportWait = std::chrono::seconds(1);
 
 // Hands what a channel holds now to `keep`; false once it has ended (or failed).
 template <typename Keep>
@@ -102,6 +109,12 @@ bool readSome(PdfWorkerPipe& p, Keep keep) {
 class Progress {
 public:
   Progress(pid_t server, Clock::time_point now) : mServer(server), mLastMoved(now) {}
+  // The most processor time the host saw the child take, in milliseconds.
+  std::int32_t childMilliseconds() const {
+    static long const perSecond = ::sysconf(_SC_CLK_TCK);
+    if (mChildTicks <= 0 || perSecond <= 0) return 0;
+    return std::int32_t(std::min<long long>(mChildTicks * 1000 / perSecond, INT32_MAX));
+  }
   // False once the process has stood still for the stall bound (or ended with its channels still
   // open), looked at no more often than every quarter of a second.
   bool moving(PdfWorkerProcess const& child, bool childNamed, Clock::time_point now) {
@@ -110,6 +123,7 @@ public:
     long long ticks = -1;
     if (childNamed) {
       ticks = child.processorTicks();
+      mChildTicks = std::max(mChildTicks, ticks);
     } else {
       pid_t parent = 0;
       if (!readProcessStat(mServer, parent, ticks)) ticks = -1;
@@ -131,6 +145,7 @@ private:
   Clock::time_point mLastMoved;
   Clock::time_point mLastLook{};
   long long mTicks = -2;
+  long long mChildTicks = 0;
   bool mChildNamed = false;
   int mLooks = 0;
 };
@@ -173,7 +188,25 @@ struct Attempt {
   PdfWorkerLack lack = PdfWorkerLack::None;  // what of the system refused it
 };
 
-Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
+// The processor time to charge for a child limited to `limit`: what its server reported, the
+// system's own count, unless it is past what the child's limits let it take (nonsense: the whole
+// limit); where none came, the time it ran for. Never less than the host saw it take itself.
+std::int32_t processorCharged(Exchange const& x, std::int32_t limit, Clock::duration ran, std::int32_t seen,
+                              bool& nonsense) {
+  nonsense = false;
+  std::int64_t charged = 0;
+  if (x.reportWhole()) {
+    PdfWorkerReportWord const said = x.report[2];
+    nonsense = said < 0 || std::int64_t(said) > std::int64_t(limit) + kPdfWorkerCpuGraceMilliseconds;
+    charged = nonsense ? limit : said;
+  } else if (x.pidKnown()) {
+    charged = std::min<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(ran).count(),
+                                     std::int64_t(limit) + kPdfWorkerCpuGraceMilliseconds);
+  }
+  return std::int32_t(std::max<std::int64_t>(charged, seen));
+}
+
+Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked, std::int32_t limit) {
   Attempt result;
   PdfWorkerPipe in, out, err, report;
   if (!in.open() || !out.open() || !err.open() || !report.open()) {
@@ -182,7 +215,7 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
   }
   int const channels[kPdfWorkerChannels] = {in.fd(0), out.fd(1), err.fd(1), report.fd(1)};
   PdfWorkerServer::Taken taken;
-  if (!PdfWorkerServer::shared().hand(asked, channels, taken, result.lack)) return result;
+  if (!PdfWorkerServer::shared().hand(asked, limit, channels, taken, result.lack)) return result;
   in.close(0);
   out.close(1);
   err.close(1);
@@ -200,12 +233,21 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
       sizeof(PdfAnswerHeader) + (asked.inPixels() ? std::size_t(pdfAnswerPixelBytes(asked)) : kPdfWorkerAnswerBytes);
   // Held at once, not grown by doubling: what pixels take is known (a PDF's length is not).
   if (asked.inPixels()) x.answer.reserve(most);
+  Clock::time_point answeredAt{};
   for (;;) {
-    // The answer is whole once its channels have ended; how the child then ends (the status
-    // the server reports) adds nothing to an answer that checks, and is not waited for.
-    bool const answered = out.closed(0) && err.closed(0);
-    if (answered && (x.pidKnown() || report.closed(0))) break;
+    // The answer is whole once its channels have ended: the child is ended then, however it
+    // stands, and its server, which reaps it, reports the processor time it took. How it ended
+    // adds nothing to an answer that checks.
     auto const now = Clock::now();
+    bool const answered = out.closed(0) && err.closed(0);
+    if (answered && x.pidKnown()) {
+      if (answeredAt == Clock::time_point{}) {
+        answeredAt = now;
+        child.kill();
+      }
+      if (x.reportWhole() || report.closed(0) || now - answeredAt > kReportWait) break;
+    }
+    if (answered && report.closed(0)) break;
     if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now)) {
       x.late = !answered;
       break;
@@ -249,9 +291,13 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
   bool const answered = out.closed(0) && err.closed(0);
   // Ended however it stands: a child that closed its channels and lingers, or one still drawing.
   child.kill();
+  bool timeNonsense = false;
+  result.run.processorMilliseconds =
+      processorCharged(x, limit, Clock::now() - started, progress.childMilliseconds(), timeNonsense);
   // A server that forked nothing, said nonsense, or whose child could not be reached to be
   // ended, is replaced.
-  bool const serverFailed = !x.pidKnown() || x.reportNonsense || (!child.held() && (!answered || x.late || x.tooLong));
+  bool const serverFailed = !x.pidKnown() || x.reportNonsense || timeNonsense ||
+                            (!child.held() && (!answered || x.late || x.tooLong));
   if (serverFailed) PdfWorkerServer::shared().giveUp(taken.generation);
   if (x.late || x.tooLong || !answered) return result;
   if (readPdfAnswer(std::move(x.answer), asked, result.run.answer))
@@ -276,15 +322,17 @@ PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNu
   return runPdfWorker(data, size, asked);
 }
 
-PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
-  if (!asked.sound()) return {};
+PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked,
+                          std::int32_t processorMilliseconds) {
+  if (!asked.sound() || !soundProcessorLimit(processorMilliseconds)) return {};
   if (pdfWorkerPath().empty()) {
     static std::atomic<bool> said{false};
     sayCannotBeRead(said, "zkpdfpicture not found");
     return {};
   }
-  Attempt first = attempt(data, size, asked);
-  Attempt last = first.again ? attempt(data, size, asked) : std::move(first);
+  // Again only where the first request forked nothing: the second has the whole time.
+  Attempt first = attempt(data, size, asked, processorMilliseconds);
+  Attempt last = first.again ? attempt(data, size, asked, processorMilliseconds) : std::move(first);
   if (last.run.outcome == PdfWorkerOutcome::Failed) sayCannotBeRead(last.lack);
   return std::move(last.run);
 }

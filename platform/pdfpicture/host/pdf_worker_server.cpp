@@ -78,10 +78,11 @@ pid_t spawnServer(std::string const& path, int control, int& error) {
   return pid;
 }
 
-bool send(int control, PdfPictureAsked const& asked, int const* channels) {
+bool send(int control, PdfPictureAsked const& asked, std::int32_t processorMilliseconds, int const* channels) {
   PdfWorkerRequest request{};
   std::memcpy(request.magic, kPdfWorkerRequestMagic, sizeof request.magic);
   request.asked = asked;
+  request.processorMilliseconds = processorMilliseconds;
   iovec part{&request, sizeof request};
   alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int) * kPdfWorkerChannels)] = {};
   msghdr message{};
@@ -206,17 +207,18 @@ void PdfWorkerServer::endWithTheHost() {
   reap();
 }
 
-bool PdfWorkerServer::hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack) {
+bool PdfWorkerServer::hand(PdfPictureAsked const& asked, std::int32_t processorMilliseconds, int const* channels,
+                           Taken& taken, PdfWorkerLack& lack) {
   std::lock_guard<std::mutex> guard(mLock);
   bool fresh = false;
   if (mControl < 0) {
     if (!start(lack)) return false;
     fresh = true;
   }
-  if (!send(mControl, asked, channels)) {
+  if (!send(mControl, asked, processorMilliseconds, channels)) {
     // Gone since the last picture, or not reading: a fresh one, once.
     stop();
-    if (fresh || !start(lack) || !send(mControl, asked, channels)) {
+    if (fresh || !start(lack) || !send(mControl, asked, processorMilliseconds, channels)) {
       stop();
       return false;
     }

@@ -25,10 +25,12 @@ public:
     bool fresh = false;  // started for this request
   };
 
-  // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, starting one when
+  // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, with the processor
+  // time its child may take, starting one when
   // none runs; false when none could be started or it took nothing, with `lack` set where the
   // system refused what a start takes (a descriptor, a process).
-  bool hand(PdfPictureAsked const& asked, int const* channels, Taken& taken, PdfWorkerLack& lack);
+  bool hand(PdfPictureAsked const& asked, std::int32_t processorMilliseconds, int const* channels, Taken& taken,
+            PdfWorkerLack& lack);
   // The server that took a request failed it (died, answered nonsense, or held a child that had
   // to be killed without being held itself): it is ended, and the next request starts another.
   void giveUp(std::uint64_t generation);

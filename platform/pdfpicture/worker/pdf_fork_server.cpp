@@ -3,8 +3,10 @@
 // process that holds no lock of another thread.
 #include "pdf_fork_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -31,6 +33,7 @@ namespace {
 
 struct Request {
   PdfPictureAsked asked;
+  std::int32_t processorMilliseconds = 0;
   int fds[kPdfWorkerChannels] = {-1, -1, -1, -1};
 };
 
@@ -68,9 +71,11 @@ int receive(Request& r) {
   }
   bool const sound = got == ssize_t(sizeof request) && (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) == 0 &&
                      received == kPdfWorkerChannels &&
-                     std::memcmp(request.magic, kPdfWorkerRequestMagic, sizeof request.magic) == 0 && request.asked.sound();
+                     std::memcmp(request.magic, kPdfWorkerRequestMagic, sizeof request.magic) == 0 && request.asked.sound() &&
+                     soundProcessorLimit(request.processorMilliseconds);
   if (!sound) closeAll(r);
   r.asked = request.asked;
+  r.processorMilliseconds = request.processorMilliseconds;
   return 1;
 }
 
@@ -99,15 +104,24 @@ void report(int fd, PdfWorkerReportWord word) {
   // takes on the limits and the caps itself.
   std::string page = std::to_string(r.asked.page);
   std::string width = std::to_string(r.asked.pixelWidth), height = std::to_string(r.asked.pixelHeight);
+  std::string processor = std::to_string(r.processorMilliseconds);
   std::string program = self;
-  char* argv[] = {program.data(), page.data(), width.data(), height.data(), nullptr};
+  char* argv[] = {program.data(), page.data(), width.data(), height.data(), processor.data(), nullptr};
   ::execv(self, argv);
   ::_exit(127);
 #else
   (void)self;
-  if (!prepareChildForPicture()) ::_exit(3);
+  if (!prepareChildForPicture(r.processorMilliseconds)) ::_exit(3);
   answerPicture(r.asked);
 #endif
+}
+
+// The processor time the system counted for a child, its user and system time, in milliseconds
+// rounded up (so that many short children never count for less than they took).
+PdfWorkerReportWord processorMilliseconds(rusage const& used) {
+  long long const us = (long long)(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000 + used.ru_utime.tv_usec +
+                       used.ru_stime.tv_usec;
+  return PdfWorkerReportWord(std::min<long long>((us + 999) / 1000, INT32_MAX));
 }
 
 // Does nothing: a child's end only has to wake the server's wait (a signal left to its default
@@ -167,11 +181,13 @@ private:
   void reapEnded() {
     for (;;) {
       int status = 0;
-      pid_t const pid = ::waitpid(-1, &status, WNOHANG);
+      rusage used{};
+      pid_t const pid = ::wait4(-1, &status, WNOHANG, &used);
       if (pid <= 0) return;
       auto const found = mReports.find(pid);
       if (found == mReports.end()) continue;
       report(found->second, PdfWorkerReportWord(status));
+      report(found->second, processorMilliseconds(used));
       ::close(found->second);
       mReports.erase(found);
     }

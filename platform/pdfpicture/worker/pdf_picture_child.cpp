@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <zkplatform/address_checker.h>
@@ -31,12 +32,21 @@ bool setLimit(int resource, rlim_t soft, rlim_t hard) {
   return ::setrlimit(resource, &limit) == 0;
 }
 
-bool setLimits() {
+bool setLimits(std::int32_t processorMilliseconds) {
+  if (!soundProcessorLimit(processorMilliseconds)) return false;
 #ifndef ZK_ADDRESS_CHECKER
   if (!setLimit(RLIMIT_AS, rlim_t(kPdfWorkerAddressSpace), rlim_t(kPdfWorkerAddressSpace))) return false;
 #endif
-  // SIGXCPU at the limit, SIGKILL a second later.
-  if (!setLimit(RLIMIT_CPU, kPdfWorkerCpuSeconds, kPdfWorkerCpuSeconds + 1)) return false;
+  // What the page has left: SIGPROF ends the process there, to the millisecond; the system's
+  // limit, in whole seconds, sends SIGXCPU at the next one and SIGKILL a second later, whatever
+  // the process does with its signals.
+  rlim_t const seconds = rlim_t((processorMilliseconds + 999) / 1000);
+  if (!setLimit(RLIMIT_CPU, seconds, seconds + 1)) return false;
+  std::signal(SIGPROF, SIG_DFL);
+  itimerval timer{};
+  timer.it_value.tv_sec = processorMilliseconds / 1000;
+  timer.it_value.tv_usec = (processorMilliseconds % 1000) * 1000;
+  if (::setitimer(ITIMER_PROF, &timer, nullptr) != 0) return false;
   if (!setLimit(RLIMIT_FSIZE, rlim_t(kPdfWorkerFileSize), rlim_t(kPdfWorkerFileSize))) return false;
   if (!setLimit(RLIMIT_CORE, 0, 0)) return false;
   // A library that tries to write a file (a font cache) is refused, not ended.
@@ -78,10 +88,10 @@ bool writeAll(int fd, std::uint8_t const* data, std::size_t size) {
 
 }  // namespace
 
-bool prepareChildForPicture() {
+bool prepareChildForPicture(std::int32_t processorMilliseconds) {
   // Made before the limits, which allow no file to be written, not even the filter's in memory
   // (a child of the fork server finds it made there).
-  if (!preparePdfWorkerConfinement() || !setLimits()) return false;
+  if (!preparePdfWorkerConfinement() || !setLimits(processorMilliseconds)) return false;
   // Confined last, before the first byte of the picture is read.
   PdfWorkerLack lack = PdfWorkerLack::None;
   if (confinePdfWorker({}, &lack)) return true;

@@ -2,15 +2,18 @@
 // standard output.
 #pragma once
 
+#include <cstdint>
+
 #include <zkplatform/pdf_worker_protocol.h>
 
 namespace zkplatform {
 
 // Everything the process that is about to read one picture takes on before it reads the
 // picture's first byte, its descriptors set (0 to 2 alone): the limits of pdf_picture_limits.h,
-// and the confinement of what the process may do. False when it could not take them on; what the
-// system lacks for them is said on the error stream.
-bool prepareChildForPicture();
+// its processor time `processorMilliseconds` (soundProcessorLimit), and the confinement of what
+// the process may do. False when it could not take them on; what the system lacks for them is
+// said on the error stream.
+bool prepareChildForPicture(std::int32_t processorMilliseconds);
 
 // Tells the host on `fd` (a picture's error channel) what of the system keeps the worker from
 // drawing any picture (pdf_worker_protocol.h).

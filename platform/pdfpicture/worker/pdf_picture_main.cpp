@@ -1,8 +1,9 @@
 // zkpdfpicture: opens, checks and draws PDF pictures for the drawing layer, each in a process of
 // its own under hard limits (pdf_picture_limits.h), so that no picture can crash or hang the
 // host. Started by the layer as a fork server (`--serve`, pdf_worker_protocol.h); started with
-// a page number as its argument (and, for pixels, their width and height after it), it answers one picture: its bytes on standard input, its
-// answer (pdf_picture_answer.h) on standard output.
+// a page number as its argument (and, for pixels, their width and height after it, and then the
+// milliseconds of processor time it may take), it answers one picture: its bytes on standard
+// input, its answer (pdf_picture_answer.h) on standard output.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +34,9 @@ extern "C" char const* __ubsan_default_options() { return "print_stacktrace=1:ha
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], zkplatform::kPdfWorkerServeArgument) == 0)
     return zkplatform::servePdfPictures(argv[0]);
-  if (!zkplatform::prepareChildForPicture()) return 3;
-  if (argc != 2 && argc != 4) return 2;
-  long numbers[3] = {0, 0, 0};
+  // Read before the limits, which take the processor time given.
+  if (argc != 2 && argc != 4 && argc != 5) return 2;
+  long numbers[4] = {0, 0, 0, long(zkplatform::kPdfWorkerCpuSeconds) * 1000};
   for (int i = 1; i < argc; ++i) {
     char* end = nullptr;
     numbers[i - 1] = std::strtol(argv[i], &end, 10);
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   asked.page = std::int32_t(numbers[0]);
   asked.pixelWidth = std::int32_t(numbers[1]);
   asked.pixelHeight = std::int32_t(numbers[2]);
-  if (!asked.sound()) return 2;
+  std::int32_t const processorMilliseconds = std::int32_t(numbers[3]);
+  if (!asked.sound() || !zkplatform::soundProcessorLimit(processorMilliseconds)) return 2;
+  if (!zkplatform::prepareChildForPicture(processorMilliseconds)) return 3;
   zkplatform::answerPicture(asked);
 }

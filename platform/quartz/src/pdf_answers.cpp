@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -27,6 +31,54 @@ KeptAnswers& keptAnswers() {
 
 std::atomic<PdfPictureDrawer> gDrawer{nullptr};
 
+// The processor time the worker took for each page, counted against its budget
+// (PdfPicturesDrawing) and forgotten whenever the last open drawing ends.
+class ProcessorBudgets {
+ public:
+  static ProcessorBudgets& shared() {
+    static auto* budgets = new ProcessorBudgets;  // until the process ends: drawings may end at its end
+    return *budgets;
+  }
+  std::int32_t left(Sha256Digest const& digest, int pageNumber) {
+    std::lock_guard<std::mutex> const guard(mLock);
+    auto const found = mSpent.find({digest, pageNumber});
+    std::int64_t const spent = found == mSpent.end() ? 0 : found->second;
+    return std::int32_t(std::max<std::int64_t>(kWhole - spent, 0));
+  }
+  void charge(Sha256Digest const& digest, int pageNumber, std::int32_t milliseconds) {
+    std::lock_guard<std::mutex> const guard(mLock);
+    std::int64_t& spent = mSpent[{digest, pageNumber}];
+    spent = std::min<std::int64_t>(spent + std::max<std::int32_t>(milliseconds, 0), kWhole);
+  }
+  void open() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    ++mOpen;
+  }
+  void close() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    if (mOpen > 0 && --mOpen == 0) mSpent.clear();
+  }
+  void forget() {
+    std::lock_guard<std::mutex> const guard(mLock);
+    mSpent.clear();
+  }
+
+  static constexpr std::int64_t kWhole = std::int64_t(kPdfWorkerCpuSeconds) * 1000;
+
+ private:
+  std::mutex mLock;
+  std::map<std::pair<Sha256Digest, int>, std::int64_t> mSpent;
+  int mOpen = 0;
+};
+
+// The processor time this thread took since `before`, in milliseconds rounded up.
+std::int32_t threadMillisecondsSince(timespec const& before) {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  std::int64_t const ns = (std::int64_t(now.tv_sec) - before.tv_sec) * 1000000000 + (now.tv_nsec - before.tv_nsec);
+  return std::int32_t(std::clamp<std::int64_t>((ns + 999999) / 1000000, 0, INT32_MAX));
+}
+
 PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked) {
   PdfWorkerRun run;
   try {
@@ -42,7 +94,14 @@ PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::siz
 
 void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
-void forgetPdfPictureAnswers() { keptAnswers().clear(); }
+void forgetPdfPictureAnswers() {
+  keptAnswers().clear();
+  ProcessorBudgets::shared().forget();
+}
+
+PdfPicturesDrawing::PdfPicturesDrawing() { ProcessorBudgets::shared().open(); }
+
+PdfPicturesDrawing::~PdfPicturesDrawing() { ProcessorBudgets::shared().close(); }
 
 void endPdfPictureWorker() { endPdfWorkerServer(); }
 
@@ -97,7 +156,14 @@ PdfPageOutcome PdfPageDrawing::checked(PdfAccess const* access) {
     mOpenedOutcome = kPdfPageDamaged;
     void* document = nullptr;
     double imageBytes = 0;
-    if (access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes) == 0 || document == nullptr) return;
+    // The host's reading of the worker's PDF, which costs what the page holds (its check, its
+    // images), counts against the page's time as the worker's drawing does: a picture ends within
+    // that time, whichever process spends it.
+    timespec before{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    int const opened = access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes);
+    ProcessorBudgets::shared().charge(mDigest, mPageNumber, threadMillisecondsSince(before));
+    if (opened == 0 || document == nullptr) return;
     mDocument.reset(document, access->close);
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
     // The recording holds each image decoded, which a few bytes of the answer can make hundreds
@@ -164,7 +230,13 @@ std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::ui
   PdfPictureDrawer const drawer = gDrawer;
   PdfWorkerRun run;
   try {
-    run = drawer != nullptr ? drawnBy(drawer, data, size, asked) : runPdfWorker(data, size, asked);
+    if (drawer != nullptr) {
+      run = drawnBy(drawer, data, size, asked);
+    } else if (std::int32_t const left = ProcessorBudgets::shared().left(digest, asked.page); left > 0) {
+      run = runPdfWorker(data, size, asked, left);
+      ProcessorBudgets::shared().charge(digest, asked.page, run.processorMilliseconds);
+    }
+    // A page whose time is spent is given up on, as one whose worker ended at its limit.
   } catch (std::bad_alloc const&) {
     // The answer could not be held (pixels are held whole at once): as a worker out of memory.
     run = PdfWorkerRun{};

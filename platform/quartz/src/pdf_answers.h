@@ -76,6 +76,11 @@ std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::
 std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
                                               int pageNumber, int pixelWidth, int pixelHeight);
 
+// The worker is asked for a page, in any form or size, with what is left of the page's processor
+// time in the drawings open (PdfPicturesDrawing), and charged what its child took (as is the
+// host's reading of the page's PDF); a page whose time is spent is given up on, as one the worker
+// gave up on.
+//
 // True when the worker gave up on that page, asked for it in any form or size: its later asks
 // are refused at once, and a page drawn before stands refused in every output.
 bool pdfPageGivenUp(Sha256Digest const& digest, int pageNumber);

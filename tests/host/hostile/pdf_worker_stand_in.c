@@ -10,7 +10,11 @@
 //   nonsense   reports more than a report holds
 //   stop       stops itself (SIGSTOP) at its first request
 // If a file "asked" is beside the stand-in, the server adds a line to it for each request (the
-// page, and the pixels' width and height: 0 0 for a PDF).
+// page, the pixels' width and height: 0 0 for a PDF, and the milliseconds of processor time the
+// child may take). Once it reaped a child, the server reports its wait status and the processor
+// time it took, as the worker's does; a file "reported-time" beside the stand-in makes it report
+// the number it holds instead (any, however far past the child's limit), or, holding "none", the
+// wait status alone.
 // The child's words:
 //   %hang      never answers (the host's deadline ends it)
 //   %linger    closes its output and its error stream and never ends
@@ -34,12 +38,14 @@
 //                segv          dies of SIGSEGV (a worker that gives up on the pixels alone)
 #define _GNU_SOURCE
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -60,10 +66,10 @@ struct Header {
 };
 
 // The worker's request (pdf_worker_protocol.h): a magic, the page and the pixels asked for (none
-// for a PDF), with four descriptors.
+// for a PDF) and the child's processor limit, with four descriptors.
 struct Request {
   char magic[8];
-  int32_t page, pixelWidth, pixelHeight;
+  int32_t page, pixelWidth, pixelHeight, processorMilliseconds;
 };
 
 static struct Request asked;
@@ -240,23 +246,62 @@ static void serverFails(char const* self, char* word, size_t size) {
   (void)size;
 }
 
-static void reapEnded(void) {
-  while (waitpid(-1, NULL, WNOHANG) > 0) {
+// The children forked and not yet reaped, with their report channels.
+static struct Forked {
+  pid_t pid;
+  int report;
+} forked[256];
+static int forkedCount = 0;
+
+// What "reported-time" says: 0 for nothing (the child's own time), 1 for a number, 2 for "none".
+static int timeSaid = 0;
+static long long timeReported = 0;
+
+static void readReportedTime(char const* self) {
+  FILE* f = beside(self, "reported-time", "r");
+  if (f == NULL) return;
+  char word[32] = "";
+  if (fscanf(f, "%31s", word) == 1) {
+    timeSaid = strcmp(word, "none") == 0 ? 2 : 1;
+    timeReported = strtoll(word, NULL, 10);
   }
+  fclose(f);
+}
+
+static void reapEnded(void) {
+  int status = 0;
+  struct rusage used;
+  pid_t pid;
+  while ((pid = wait4(-1, &status, WNOHANG, &used)) > 0)
+    for (int i = 0; i < forkedCount; ++i) {
+      if (forked[i].pid != pid) continue;
+      long long const ms = (long long)(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000 +
+                           (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000;
+      int32_t const words[2] = {(int32_t)status, (int32_t)(timeSaid == 1 ? timeReported : ms)};
+      ssize_t const put = write(forked[i].report, words, timeSaid == 2 ? sizeof words[0] : sizeof words);
+      (void)put;
+      close(forked[i].report);
+      forked[i] = forked[--forkedCount];
+      break;
+    }
 }
 
 static int serve(char const* self) {
   char fails[32];
   serverFails(self, fails, sizeof fails);
+  readReportedTime(self);
   signal(SIGPIPE, SIG_IGN);
   for (;;) {
     int fds[4];
     reapEnded();
+    struct pollfd host = {0, POLLIN, 0};
+    if (poll(&host, 1, 10) == 0) continue;
     if (!receive(fds)) return 0;
     FILE* log = beside(self, "asked", "r+");
     if (log != NULL) {
       fseek(log, 0, SEEK_END);
-      fprintf(log, "%d %d %d\n", (int)asked.page, (int)asked.pixelWidth, (int)asked.pixelHeight);
+      fprintf(log, "%d %d %d %d\n", (int)asked.page, (int)asked.pixelWidth, (int)asked.pixelHeight,
+              (int)asked.processorMilliseconds);
       fclose(log);
     }
     if (strcmp(fails, "exit") == 0) return 0;
@@ -271,11 +316,19 @@ static int serve(char const* self) {
       for (int i = 0; i < 4; ++i) close(fds[i]);
       return child();
     }
-    int32_t words[3] = {(int32_t)pid, 0, 0};
+    int32_t words[4] = {(int32_t)pid, 0, 0, 0};
     if (strcmp(fails, "others") == 0) words[0] = (int32_t)getppid();
-    ssize_t put = write(fds[3], words, strcmp(fails, "nonsense") == 0 ? sizeof words : sizeof words[0]);
+    int const nonsense = strcmp(fails, "nonsense") == 0;
+    ssize_t put = write(fds[3], words, nonsense ? sizeof words : sizeof words[0]);
     (void)put;
-    for (int i = 0; i < 4; ++i) close(fds[i]);
+    // Reported on once reaped (pid < 0: forking failed, reported on by the channel's end).
+    if (!nonsense && pid > 0 && forkedCount < (int)(sizeof forked / sizeof forked[0])) {
+      forked[forkedCount].pid = pid;
+      forked[forkedCount++].report = fds[3];
+      fds[3] = -1;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (fds[i] >= 0) close(fds[i]);
   }
 }
 

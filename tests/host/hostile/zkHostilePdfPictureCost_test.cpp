@@ -2,29 +2,37 @@
 // size the bitmap places it, under its own limits, and the host only places them. Pictures that
 // cost the worker much to draw (a mesh of thousands of patches folded over the page, hundreds of
 // thousands of fills, a transparency group drawn ten thousand times) end drawn, or refused as a
-// picture the worker gave up on, in every output; a worker taken over that answers a page of
-// 65,000 images or 1,000 soft masks, or pixels of another size or length than asked, costs the
-// host no more. The pixels come out as the renderer's own tools draw the page at that size:
-// 1-bit stripes shrunk with filtering, a bar's edges where they draw them.
+// picture the worker gave up on, in every output, within the worker's time for the page, which all
+// the requests of it in a drawing share (its PDF, each size of its pixels); a worker taken over
+// that answers a page of 65,000 images or 1,000 soft masks, or pixels of another size or length
+// than asked, costs the host no more. The pixels come out as the renderer's own tools draw the page
+// at that size: 1-bit stripes shrunk with filtering, a bar's edges where they draw them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "../../zkProcessNames.h"
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkPdfPictureFixtures.h"
 #include "zkplatform/imageio.h"
+#include "zkplatform/pdf_picture_limits.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +112,41 @@ std::pair<int, int> darkColumns(zkplatform::RgbaImage const& image, int y)
 }
 
 
+// The processor time the system counted for a process so far, in clock ticks (0 once it is gone).
+long long processorTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t const fields = text.rfind(')');
+    if (fields == std::string::npos)
+        return 0;
+    std::istringstream rest(text.substr(fields + 1));
+    std::string skipped;
+    for (int i = 0; i < 11; ++i)
+        rest >> skipped;  // state to cmajflt
+    long long user = 0, system = 0;
+    rest >> user >> system;
+    return user + system;
+}
+
+// What the stand-in was asked, in turn (its log "asked"): the page and the pixels' size ("1 0 0"
+// for the page's PDF), and the processor time the child was given.
+struct Ask {
+    std::string what;
+    int milliseconds = 0;
+};
+
+std::vector<Ask> asksLogged(fs::path const& log)
+{
+    std::vector<Ask> asks;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t const last = line.rfind(' ');
+        asks.push_back({line.substr(0, last), std::atoi(line.c_str() + last + 1)});
+    }
+    return asks;
+}
+
 // The pictures that took the host 10 to more than 100 s when it drew them itself: each ends
 // drawn (or refused) with the bitmaps, the document and the markup saved.
 TEST_F(HostilePdfPictureCost, PicturesCostlyToDrawEndWithinTheWorkersBounds)
@@ -178,9 +221,8 @@ TEST_F(HostilePdfPictureCost, APageTheWorkerGaveUpOnIsNotAskedAgain)
         HostRun const r = runHost(withStandInWorker(args), folder(), mRoot);
         ASSERT_TRUE(r.finished) << c.what;
         std::vector<std::string> asks;
-        std::ifstream log(asked);
-        for (std::string line; std::getline(log, line);)
-            asks.push_back(line);
+        for (Ask const& a : asksLogged(asked))
+            asks.push_back(a.what);
         std::sort(asks.begin(), asks.end());
         EXPECT_EQ(asks, c.asks) << c.what;
         // Each call answers its error as its result.
@@ -193,6 +235,157 @@ TEST_F(HostilePdfPictureCost, APageTheWorkerGaveUpOnIsNotAskedAgain)
         EXPECT_EQ(fs::exists(folder() / "out.png"), drawn) << c.what;
         EXPECT_EQ(fs::exists(folder() / "out.pdf"), drawn) << c.what;
     }
+}
+
+// What the host's reading of the stand-in's small PDF of a page may take of the page's time.
+constexpr int kHostReadingMilliseconds = 200;
+
+// The worker's processor time for a page is shared by every request the host makes of it in a
+// drawing (its PDF, each size of its pixels): each child is given what is left of it after what
+// the worker's server reported the others took (and the host's reading of the page's PDF), and a
+// page whose time is spent is refused at once at its next size. A report past what a child's
+// limits let it take, or below nothing, spends the whole time; one that leaves the time out counts
+// what the child ran for. A cheap page is drawn at every size.
+TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << zkPdfPictureFixtures::answering(page);
+    std::ofstream(folder() / "script.zkg")
+        << "OpenDrawing(800;600)\nAddPicture(0;0;400;300;file;\"p.pdf\")\nAddPicture(400;300;200;150;file;\"p.pdf\")\n"
+           "AddPicture(0;300;300;200;file;\"p.pdf\")\nAddPicture(600;0;100;50;file;\"p.pdf\")\n"
+           "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+    std::vector<std::string> const everySize = {"1 0 0", "1 400 300", "1 200 150", "1 300 200", "1 100 50"};
+    struct Case {
+        char const* reported;            // what the server says each child took ("": its own time)
+        std::vector<std::string> asks;   // in turn
+        std::vector<int> given;          // the processor time of each ask; none: what is left of a cheap page
+    } const cases[] = {
+        {"", everySize, {}},
+        {"none", everySize, {}},
+        {"6000", {"1 0 0", "1 400 300"}, {10000, 4000}},
+        {"12101", {"1 0 0"}, {10000}},
+        {"-1", {"1 0 0"}, {10000}},
+        {"2147483647", {"1 0 0"}, {10000}},
+    };
+    fs::path const plugin = mRoot / "plugin";
+    std::vector<std::string> const args = withStandInWorker({(folder() / "script.zkg").string()});
+    for (Case const& c : cases) {
+        fs::remove(folder() / "out.png");
+        std::ofstream{plugin / "asked"};
+        fs::remove(plugin / "reported-time");
+        if (*c.reported != '\0')
+            std::ofstream(plugin / "reported-time") << c.reported;
+        HostRun const r = runHost(args, folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.reported;
+        std::vector<Ask> const asks = asksLogged(plugin / "asked");
+        std::vector<std::string> what;
+        for (Ask const& a : asks)
+            what.push_back(a.what);
+        EXPECT_EQ(what, c.asks) << c.reported;
+        bool const drawn = c.given.empty();
+        for (std::size_t i = 0; i < asks.size(); ++i) {
+            if (!drawn) {
+                int const given = i < c.given.size() ? c.given[i] : -1;
+                EXPECT_LE(asks[i].milliseconds, given) << c.reported << ", ask " << i;
+                EXPECT_GE(asks[i].milliseconds, given - kHostReadingMilliseconds) << c.reported << ", ask " << i;
+                continue;
+            }
+            // What is left: the whole at first, then less by what each child took, never nothing.
+            EXPECT_GT(asks[i].milliseconds, 0) << c.reported;
+            if (i == 0) {
+                EXPECT_EQ(asks[i].milliseconds, 10000) << c.reported;
+            } else {
+                EXPECT_LE(asks[i].milliseconds, asks[i - 1].milliseconds) << c.reported;
+            }
+        }
+        EXPECT_EQ(fs::exists(folder() / "out.png"), drawn) << c.reported << "\n" << r.err.substr(0, 2000);
+        EXPECT_EQ(r.err.find("Unknown file format.") != std::string::npos, !drawn) << c.reported << "\n" << r.err.substr(0, 2000);
+    }
+    fs::remove(plugin / "reported-time");
+}
+
+// Each drawing has the worker's whole time for its pages: a page placed at another size in each
+// of three drawings of one process, each of its children said to take 4 s, is drawn in every one,
+// its pixels given the whole time in each drawing after the first (whose PDF took 4 s of it).
+TEST_F(HostilePdfPictureCost, EachDrawingHasTheWorkersWholeTimeForItsPages)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << zkPdfPictureFixtures::answering(page);
+    std::vector<std::string> args;
+    for (char const* size : {"400;300", "300;200", "200;150"}) {
+        std::string const script = "d" + std::string(size, 3) + ".zkg";
+        std::ofstream(folder() / script) << "OpenDrawing(800;600)\nAddPicture(0;0;" + std::string(size) +
+                                                ";file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+        args.insert(args.end(), {"--call", "zkGR_DrawChart", "@" + (folder() / script).string()});
+    }
+    args = withStandInWorker(args);
+    fs::path const plugin = mRoot / "plugin";
+    std::ofstream{plugin / "asked"};
+    std::ofstream(plugin / "reported-time") << "4000";
+    HostRun const r = runHost(args, folder(), mRoot);
+    fs::remove(plugin / "reported-time");
+    ASSERT_TRUE(r.finished && WIFEXITED(r.status)) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.out.find("Unknown file format."), std::string::npos) << r.out.substr(0, 2000) << r.err.substr(0, 2000);
+    std::vector<Ask> const asks = asksLogged(plugin / "asked");
+    std::vector<std::pair<std::string, int>> const expected = {
+        {"1 0 0", 10000}, {"1 400 300", 6000}, {"1 300 200", 10000}, {"1 200 150", 10000}};
+    ASSERT_EQ(asks.size(), expected.size());
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+        EXPECT_EQ(asks[i].what, expected[i].first);
+        EXPECT_LE(asks[i].milliseconds, expected[i].second) << asks[i].what;
+        EXPECT_GE(asks[i].milliseconds, expected[i].second - kHostReadingMilliseconds) << asks[i].what;
+    }
+}
+
+// What the system's processor timers may end two children late by, together.
+constexpr long long kTimerTicksMilliseconds = 100;
+
+// The page of a 64 x 64 image drawn 65,000 times, placed at two sizes and saved as PNG, by the
+// real worker: its PDF takes most of the worker's time, its first pixels the rest, and the picture
+// is refused without the worker being asked again for the second size.
+TEST_F(HostilePdfPictureCost, TheImageDrawn65000TimesEndsWithinTheWorkersTime)
+{
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << zkPdfPictureFixtures::smallImageDrawn(65000);
+    std::ofstream(folder() / "script.zkg", std::ios::binary)
+        << "OpenDrawing(800;600)\nAddPicture(0;0;800;600;file;\"p.pdf\")\nAddPicture(0;0;400;300;file;\"p.pdf\")\n"
+           "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+    fs::remove(folder() / "out.png");
+    HostChild const child = startHost({(folder() / "script.zkg").string()}, folder(), mRoot);
+    ASSERT_GT(child.pid, 0);
+    // The worker's children (each request's) seen while the host runs, and the processor time
+    // each was last seen to have taken.
+    std::atomic<bool> ended{false};
+    std::map<pid_t, long long> children;
+    std::thread watch([&] {
+        while (!ended) {
+            for (pid_t server : zkProcessNames::childrenNamed(child.pid, "zkpdfpicture"))
+                for (pid_t drawing : zkProcessNames::childrenNamed(server, "zkpdfpicture")) {
+                    long long const ticks = processorTicks(drawing);
+                    children[drawing] = std::max(children[drawing], ticks);
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    HostRun const r = finishHost(child);
+    ended = true;
+    watch.join();
+    long long ticks = 0;
+    for (auto const& [pid, taken] : children)
+        ticks += taken;
+    long long const milliseconds = ticks * 1000 / ::sysconf(_SC_CLK_TCK);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.status;
+    // Under the address checker, whose own memory takes much of the worker's cap, the worker's
+    // memory may run out first.
+    bool const outOfMemory = kAddressSanitizer && r.err.find("Out of memory.") != std::string::npos;
+    EXPECT_NE(r.err.find(outOfMemory ? "Out of memory." : "Unknown file format."), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    EXPECT_LT(r.peakKilobytes, kRecordedPeakKilobytes);
+    EXPECT_GE(children.size(), 1u);
+    EXPECT_LE(children.size(), 2u) << "asked for its PDF and at most one size of its pixels";
+    // Each child ends at what is left to it, a tick of the system's timers late at most.
+    EXPECT_LE(milliseconds, std::int64_t(zkplatform::kPdfWorkerCpuSeconds) * 1000 + kTimerTicksMilliseconds)
+        << "the worker's processor time for the page, all its children together";
 }
 
 // Pixels that are not those asked for are nonsense however the worker shapes them: a byte

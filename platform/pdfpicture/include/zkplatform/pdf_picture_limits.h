@@ -14,8 +14,16 @@ namespace zkplatform {
 // kMaxPageImagesPixels), which a picture may hold, so the cap leaves room for them and the
 // libraries' own mappings.
 constexpr std::uint64_t kPdfWorkerAddressSpace = std::uint64_t{2} << 30;
-// Seconds of processor time; the worker is killed past one more.
+// Seconds of processor time the worker may take for one page in one drawing, shared by every
+// request the host makes of that page (its PDF and each size of its pixels) and the host's reading
+// of the page's PDF: each child is limited
+// to what its page has left (its own timer ends it there, the system's limit, whole seconds,
+// a second later at most, and kills it one more second after that), and a page whose time is
+// spent is given up on.
 constexpr unsigned kPdfWorkerCpuSeconds = 10;
+// The most processor time a child can have taken past its limit (see above), in milliseconds: a
+// report of more is nonsense.
+constexpr std::int32_t kPdfWorkerCpuGraceMilliseconds = 2100;
 // Seconds of wall-clock time in which the worker's processor time stands still (a worker waiting
 // on nothing uses none) after which the host kills it. The processor limit bounds its work; the
 // wall clock only ends a worker that makes no progress, however loaded the machine is.

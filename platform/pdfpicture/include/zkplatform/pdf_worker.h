@@ -21,12 +21,19 @@ enum class PdfWorkerOutcome {
 struct PdfWorkerRun {
   PdfWorkerOutcome outcome = PdfWorkerOutcome::Failed;
   PdfAnswer answer;
+  // The processor time the worker's child took, in milliseconds, whatever the outcome: as its
+  // server reported it (the system's count), checked against the child's limit (a report past
+  // it, or below what the host saw the child take, counts as the whole limit, or what the host
+  // saw); where the server reported none, the wall-clock time the child ran for.
+  std::int32_t processorMilliseconds = 0;
 };
 
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber);
 // The same for what `asked` says: a page as a PDF, or drawn into pixels (Failed for a size
-// past the bounds of pdf_worker_protocol.h).
-PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked);
+// past the bounds of pdf_worker_protocol.h), by a child that may take processorMilliseconds of
+// processor time (soundProcessorLimit; Failed for another).
+PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, PdfPictureAsked const& asked,
+                          std::int32_t processorMilliseconds = std::int32_t(kPdfWorkerCpuSeconds * 1000));
 
 // Ends the worker's fork server and its children, if one runs, and reaps them: for the host's
 // end, so that none of them outlives it waiting for the system to reap it.

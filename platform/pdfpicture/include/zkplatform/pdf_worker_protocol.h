@@ -2,7 +2,9 @@
 // server (`zkpdfpicture --serve`): its standard input is one end of a sequenced-packet socket, on
 // which each request is one message, the page number with the picture's four channels passed as
 // descriptors. The server forks a fresh child for each request, which takes the channels as its
-// standard input, output and error, and reports on the fourth what became of it. Neither
+// standard input, output and error, and reports on the fourth what became of it and the processor
+// time it took, which the host charges to the page's budget (the request carries what is left of
+// it, the child's processor limit). Neither
 // process trusts the other: the host checks every answer (readPdfAnswer) and every report.
 #pragma once
 
@@ -32,24 +34,32 @@ struct PdfPictureAsked {
   }
 };
 
+// The processor time a child may take, in milliseconds: what is left of its page's budget.
+inline bool soundProcessorLimit(std::int32_t milliseconds) {
+  return milliseconds >= 1 && milliseconds <= std::int32_t(kPdfWorkerCpuSeconds * 1000);
+}
+
 struct PdfWorkerRequest {
   char magic[8];
   PdfPictureAsked asked;
+  std::int32_t processorMilliseconds;  // the child's processor limit (soundProcessorLimit)
 };
 
-inline constexpr char kPdfWorkerRequestMagic[8] = {'z', 'k', 'P', 'D', 'F', 'q', '2', '\n'};
+inline constexpr char kPdfWorkerRequestMagic[8] = {'z', 'k', 'P', 'D', 'F', 'q', '3', '\n'};
 
 // The descriptors a request passes, in this order.
 enum PdfWorkerChannel : int {
   kPdfChannelPicture,  // the picture's bytes, read to their end
   kPdfChannelAnswer,   // the answer (pdf_picture_answer.h)
   kPdfChannelErrors,   // what the child writes on its error stream
-  kPdfChannelReport,   // the child's process id once it is forked, then its wait status once it ended
+  kPdfChannelReport,   // the child's process id once it is forked, then, once it was reaped, its wait
+                       // status and the processor time it took (milliseconds, its user and system time)
   kPdfWorkerChannels
 };
 
-// What the report channel carries: two of these, then its end.
+// What the report channel carries: three of these, then its end.
 using PdfWorkerReportWord = std::int32_t;
+inline constexpr int kPdfWorkerReportWords = 3;
 
 // What keeps the worker from drawing any picture on this system, which the host names to the
 // user instead of blaming the picture: the server that cannot fork, or a child that cannot be

@@ -69,6 +69,22 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer);
 // fuzz harness, which draws all its pictures in one process and gives back after each what a
 // process that drew only that picture gives back when it ends.
 void forgetPdfPictureAnswers();
+// One drawing's pictures, for as long as it lives (a drawing call, from OpenDrawing to
+// CloseDrawing): the worker's processor time for a page, every request of it together (its PDF
+// and each size of its pixels), with the host's reading of its PDF, is bounded by the worker's
+// limit (kPdfWorkerCpuSeconds) within a drawing,
+// and a page whose time is spent is given up on, refused at once afterwards, as one that passed
+// the limit. The time is counted whether or not a drawing is open, and forgotten whenever the
+// last open drawing ends, so that a page redrawn in later drawings (at their sizes) has the whole
+// time in each; drawings open at once share it.
+class PdfPicturesDrawing {
+ public:
+  PdfPicturesDrawing();
+  ~PdfPicturesDrawing();
+  PdfPicturesDrawing(PdfPicturesDrawing const&) = delete;
+  PdfPicturesDrawing& operator=(PdfPicturesDrawing const&) = delete;
+};
+
 // Ends the picture worker at the host's end (the plug-in's shutdown): nothing of it outlives the
 // host. A picture after it starts the worker again.
 void endPdfPictureWorker();
