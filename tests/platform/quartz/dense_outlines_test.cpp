@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "../../../platform/quartz/src/area_fill.h"
@@ -125,7 +126,29 @@ TEST(DenseOutlines, AClosedFigureOfSpokesStaysOneClosedFigure) {
   EXPECT_EQ(thinned[1].point.y, spokes.path->data[1].point.y);
 }
 
-TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
+// `count` values at random at even angles about (160, 120) across `turns` turns from 3 o'clock,
+// at least `least` pixels out; every `zeroEvery`th value from the first (if any) at the centre
+// itself, as a radar's value at the scale's foot.
+// A closed figure of `count` points about (160, 120), each at the angle and radius `at` gives.
+void around(cairo_t* cr, int count, std::function<std::pair<double, double>(int)> const& at) {
+  for (int i = 0; i < count; ++i) {
+    auto const [a, r] = at(i);
+    cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void radar(cairo_t* cr, int count, double turns = 1, double least = 1, int zeroEvery = 0, unsigned seed = 5) {
+  std::mt19937 random(seed);
+  around(cr, count, [&](int i) {
+    double const r = zeroEvery != 0 && i % zeroEvery == 0 ? 0 : least + double(random() % 1000) / 10;
+    return std::make_pair(2 * M_PI * turns * i / count, r);
+  });
+}
+
+// Only a figure whose winding is proved at most one everywhere: one every upright meets at most
+// twice, or one star-shaped about a point it goes round once.
+TEST(DenseOutlines, OnlyAFigureThatWindsOnceAtMostIsFilledByItsCover) {
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
@@ -164,6 +187,82 @@ TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
            cairo_line_to(cr, 20, base);
            cairo_close_path(cr);
          }
+       },
+       false},
+      {"a radar's noisy area", [](cairo_t* cr) { radar(cr, 5000); }, true},
+      {"a radar's area the other way round",
+       [](cairo_t* cr) {
+         cairo_scale(cr, 1, -1);
+         cairo_translate(cr, 0, -240);
+         radar(cr, 5000);
+       },
+       true},
+      {"a radar's area with values at the centre", [](cairo_t* cr) { radar(cr, 5000, 1, 1, 7); }, true},
+      {"a radar's smooth area",
+       [](cairo_t* cr) {
+         around(cr, 3000, [](int i) {
+           double const a = 2 * M_PI * i / 3000;
+           return std::make_pair(a, 60 + 30 * std::sin(5 * a));
+         });
+       },
+       true},
+      // Each value held from its spoke to the next, along the circle's chords: the steps between
+      // run along lines through the centre, which is all the figure's kernel holds.
+      {"a radar's area of intervals",
+       [](cairo_t* cr) {
+         std::mt19937 random(6);
+         for (int i = 0; i < 2000; ++i) {
+           double const r = 5 + double(random() % 1000) / 10;
+           for (int k : {i, i + 1}) {
+             double const a = 2 * M_PI * k / 2000;
+             cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+           }
+         }
+         cairo_close_path(cr);
+       },
+       true},
+      {"a wedge closed through the centre",
+       [](cairo_t* cr) {
+         radar(cr, 3000, 0.3);
+         cairo_path_t* const p = cairo_copy_path(cr);
+         cairo_new_path(cr);
+         for (int i = 0; i + 1 < p->num_data; i += p->data[i].header.length)
+           cairo_line_to(cr, p->data[i + 1].point.x, p->data[i + 1].point.y);
+         cairo_path_destroy(p);
+         cairo_line_to(cr, 160, 120);
+         cairo_close_path(cr);
+       },
+       true},
+      {"a radar's area turning round twice", [](cairo_t* cr) { radar(cr, 5000, 2); }, false},
+      // Round the centre out and back in at another radius: a ring cut open, seen from no point.
+      {"a cut ring",
+       [](cairo_t* cr) {
+         std::mt19937 random(8);
+         around(cr, 4000, [&](int i) {
+           return std::make_pair(2 * M_PI * (i < 2000 ? i : 3999 - i) / 2000,
+                                 (i < 2000 ? 90 : 40) + double(random() % 100) / 10);
+         });
+       },
+       false},
+      {"a figure eight of noise",
+       [](cairo_t* cr) {
+         std::mt19937 random(9);
+         for (int i = 0; i < 4000; ++i) {
+           double const t = 2 * M_PI * i / 4000, r = 1 + double(random() % 100) / 2000;
+           cairo_line_to(cr, 160 + 100 * r * std::sin(t), 120 + 60 * r * std::sin(2 * t));
+         }
+         cairo_close_path(cr);
+       },
+       false},
+      {"a radar's area with a hole",
+       [](cairo_t* cr) {
+         radar(cr, 3000, 1, 60);
+         cairo_new_sub_path(cr);
+         for (int i = 0; i < 1000; ++i) {
+           double const a = -2 * M_PI * i / 1000;
+           cairo_line_to(cr, 160 + 30 * std::cos(a), 120 + 30 * std::sin(a));
+         }
+         cairo_close_path(cr);
        },
        false},
       {"a short area",
