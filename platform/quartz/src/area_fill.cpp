@@ -170,11 +170,14 @@ bool windsOnceAbout(std::vector<Point> const& points, Point c, double sense) {
     }
     double const cross = sense * (from.x * to.y - from.y * to.x), dot = from.x * to.x + from.y * to.y;
     double angle = std::atan2(cross, dot);
+    double const nearer = std::min(std::hypot(from.x, from.y), std::hypot(to.x, to.y));
     if (through) {
-      // Through the point: on round from the way it came in to the way it goes out.
-      if (angle < 0) angle += 2 * M_PI;
-    } else if (cross < 0 && -cross > kRoundedPixels * std::max(std::hypot(to.x - from.x, to.y - from.y),
-                                                                std::min(std::hypot(from.x, from.y), std::hypot(to.x, to.y)))) {
+      // Through the point: on round from the way it came in to the way it goes out, or back
+      // within the rounding of a point near it (the sliver between the two ways as wide as the
+      // way out is long).
+      if (angle < 0 && -cross > kRoundedPixels * std::max(std::hypot(from.x, from.y), std::hypot(to.x, to.y)))
+        angle += 2 * M_PI;
+    } else if (cross < 0 && -cross > kRoundedPixels * std::max(std::hypot(to.x - from.x, to.y - from.y), nearer)) {
       return false;
     }
     turned += angle;

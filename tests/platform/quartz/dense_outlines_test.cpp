@@ -3,7 +3,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <utility>
@@ -198,6 +201,9 @@ TEST(DenseOutlines, OnlyAFigureThatWindsOnceAtMostIsFilledByItsCover) {
        },
        true},
       {"a radar's area with values at the centre", [](cairo_t* cr) { radar(cr, 5000, 1, 1, 7); }, true},
+      // Values near the centre each side of one at it: the rounded points' ways from it turn a
+      // little back.
+      {"a radar's area down to the centre", [](cairo_t* cr) { radar(cr, 5000, 1, 0, 97); }, true},
       {"a radar's smooth area",
        [](cairo_t* cr) {
          around(cr, 3000, [](int i) {
@@ -279,6 +285,63 @@ TEST(DenseOutlines, OnlyAFigureThatWindsOnceAtMostIsFilledByItsCover) {
     AreaFill fill;
     EXPECT_EQ(fill.lay(Path(c.build).path, kWidth, kHeight, kClip), c.byCover);
   }
+}
+
+// A noisy radar's area (some values at the centre, hundreds of spokes nearly level through the
+// centre's row) laid by its cover has each pixel's cover within the area's levels of the
+// library's drawing of the figure 16 times as large, each pixel the mean of its 16 x 16 there.
+TEST(DenseOutlines, ANoisyRadarsAreaHasItsExactCover) {
+  constexpr int kSide = 128, kScale = 16;
+  auto const figure = [](cairo_t* cr) {
+    std::mt19937 random(5);
+    for (int i = 0; i < 3000; ++i) {
+      double const a = 2 * M_PI * i / 3000, r = i % 97 == 0 ? 0 : 60 * double(random() % 1000) / 1000;
+      cairo_line_to(cr, 64.3 + r * std::cos(a), 63.8 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+  };
+  cairo_surface_t* const ours = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  AreaFill fill;
+  ASSERT_TRUE(fill.lay(Path(figure).path, kSide, kSide, LineBox{0, 0, kSide * 256, kSide * 256}));
+  cairo_surface_flush(ours);
+  fill.draw(cairo_image_surface_get_data(ours), {0.0f, 0.0f, 0.0f, 1.0f});
+  cairo_surface_t* const large = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide * kScale, kSide * kScale);
+  cairo_t* const cr = cairo_create(large);
+  cairo_scale(cr, kScale, kScale);
+  figure(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(large);
+  std::uint8_t const* const levels = cairo_image_surface_get_data(large);
+  std::uint8_t const* const laid = cairo_image_surface_get_data(ours);
+  int const stride = cairo_image_surface_get_stride(large), oursStride = cairo_image_surface_get_stride(ours);
+  int most = 0;
+  long drawn = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      long sum = 0;
+      for (int sy = 0; sy < kScale; ++sy)
+        for (int sx = 0; sx < kScale; ++sx) sum += levels[(y * kScale + sy) * stride + x * kScale + sx];
+      int const alpha = laid[y * oursStride + x * 4 + 3];
+      most = std::max(most, std::abs(alpha - int(std::lround(double(sum) / (kScale * kScale)))));
+      drawn += alpha;
+    }
+  EXPECT_LE(most, zkplatform::detail::kMostAreaLevels);
+  // All of its area drawn.
+  Path const path(figure);
+  double area = 0;
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < path.path->num_data; i += path.path->data[i].header.length)
+    if (path.path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+      points.emplace_back(path.path->data[i + 1].point.x, path.path->data[i + 1].point.y);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    auto const [x0, y0] = points[i];
+    auto const [x1, y1] = points[(i + 1) % points.size()];
+    area += (x0 * y1 - x1 * y0) / 2;
+  }
+  EXPECT_NEAR(double(drawn) / 255, std::fabs(area), 0.005 * std::fabs(area));
+  cairo_surface_destroy(large);
+  cairo_surface_destroy(ours);
 }
 
 }  // namespace

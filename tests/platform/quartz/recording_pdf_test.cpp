@@ -1643,22 +1643,29 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                      c.setLineWidth(1);
                      c.strokePath();
                    }});
-  // A radar chart's area about (cx, cy), filled by its cover, and its outline: a value at each
-  // of `count` angles once round, noisy (some at the centre), or smooth; translucent.
+  // A radar chart's area about (cx, cy), translucent, filled by its cover and outlined: a value
+  // at each of 12,000 angles once round, noisy (some at the centre), or smooth. Where hundreds of
+  // a noisy area's spokes run nearly level through a pixel (the centre's row) the library's
+  // sampled rows miss the cover by more than along an area chart's edge (up to some 25 levels;
+  // the exact cover is the test of the fill's own figures).
   struct Radar {
     char const* name;
-    bool noisy;
+    bool noisy, outlined;
     double cx, cy, most;
   } const radars[] = {
-      {"noisy", true, 320, 240, 200},
-      {"smooth", false, 320, 240, 200},
-      {"noisy, cut by the plot's clip", true, 120, 100, 260},
+      {"noisy", true, false, 320, 240, 200},
+      {"noisy, and its outline", true, true, 320, 240, 200},
+      {"smooth", false, false, 320, 240, 200},
+      {"smooth, cut by the plot's clip", false, false, 120, 100, 260},
+      {"noisy, cut by the plot's clip", true, false, 120, 100, 260},
   };
   for (Radar const& radar : radars)
-    cases.push_back({std::string("a radar's area, ") + radar.name, detail::kMostThinnedLevels,
+    cases.push_back({std::string("a radar's area, ") + radar.name,
+                     radar.noisy ? detail::kMostThinnedLevels : detail::kMostAreaLevels,
                      [radar](RecordingCanvas& c) {
                        chartPage(c);
                        for (bool filled : {true, false}) {
+                         if (!filled && !radar.outlined) break;
                          std::mt19937 random(5);
                          closedFigureAbout(c, radar.cx, radar.cy, 12000, [&](int i) {
                            double const a = 2 * std::numbers::pi * i / 12000;
