@@ -70,11 +70,11 @@ bool meetsUprightsTwice(std::vector<Point> const& points) {
 constexpr double kRoundedPixels = 1.0 / 128;
 
 // A point within every edge's side towards the inside of the closed figure, the sides moved out
-// by the points' rounding (its kernel, where it is star-shaped), or false where none is found: the midpoint of the kernel's extremes one
-// way and the other across, each found by a linear program solved with the constraints taken in
-// an order at random (time linear in the points, expected). Where the kernel is one point (the
-// figure runs through it, or has edges along lines through it) the vertex nearest the midpoint,
-// if within rounding of it.
+// by the points' rounding (its kernel, where it is star-shaped), or false where none is found:
+// the midpoint of the kernel's extremes one way and the other across, each found by a linear
+// program solved with the sides taken in an order at random (time linear in the points,
+// expected). Where the kernel is about one point (the figure runs through it, or has edges along
+// lines through it) the vertex nearest the midpoint, if within rounding of it.
 bool kernelPoint(std::vector<Point> const& points, double sense, Point& centre) {
   std::size_t const n = points.size();
   Point middle{0, 0};
@@ -146,8 +146,8 @@ bool kernelPoint(std::vector<Point> const& points, double sense, Point& centre) 
 }
 
 // Whether the closed figure winds at most once about every point because a point sees its edges
-// go round it one way, once: every upright ray from it meets the figure once (or along a stretch
-// of it), so the figure is the outline of what it bounds. Where the figure runs through the point
+// go round it one way, once: every ray from it meets the figure once (or along a stretch of it),
+// so the figure is the outline of what it bounds. Where the figure runs through the point
 // it may go on in any direction, in the same sense. Edges seen going back (by the points'
 // rounding, or along a line through the point) are let through where they pass it within that
 // rounding: the figure winds otherwise than once only in the thin triangle each sweeps back, a
