@@ -296,8 +296,8 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
       processorCharged(x, limit, Clock::now() - started, progress.childMilliseconds(), timeNonsense);
   // A server that forked nothing, said nonsense, or whose child could not be reached to be
   // ended, is replaced.
-  bool const serverFailed = !x.pidKnown() || x.reportNonsense || timeNonsense ||
-                            (!child.held() && (!answered || x.late || x.tooLong));
+  bool const serverFailed =
+      !x.pidKnown() || x.reportNonsense || timeNonsense || (!child.held() && (!answered || x.late || x.tooLong));
   if (serverFailed) PdfWorkerServer::shared().giveUp(taken.generation);
   if (x.late || x.tooLong || !answered) return result;
   if (readPdfAnswer(std::move(x.answer), asked, result.run.answer))

@@ -64,6 +64,144 @@ bool meetsUprightsTwice(std::vector<Point> const& points) {
   return changes <= 2;
 }
 
+// The library holds a path's points in 1/256 pixel: where a star-shaped figure's edges pass its
+// centre closer than that (a value near the centre between two far out), the points it keeps
+// may see the centre from an edge's wrong side by as much.
+constexpr double kRoundedPixels = 1.0 / 128;
+
+// A point within every edge's side towards the inside of the closed figure, the sides moved out
+// by the points' rounding (its kernel, where it is star-shaped), or false where none is found:
+// the midpoint of the kernel's extremes one way and the other across, each found by a linear
+// program solved with the sides taken in an order at random (time linear in the points,
+// expected). Where the kernel is about one point (the figure runs through it, or has edges along
+// lines through it) the vertex nearest the midpoint, if within rounding of it.
+bool kernelPoint(std::vector<Point> const& points, double sense, Point& centre) {
+  std::size_t const n = points.size();
+  Point middle{0, 0};
+  for (Point const& p : points) middle.x += p.x / double(n), middle.y += p.y / double(n);
+  std::vector<std::uint32_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = std::uint32_t(i);
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  for (std::size_t i = n - 1; i > 0; --i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    std::swap(order[i], order[std::size_t((state >> 33) % (i + 1))]);
+  }
+  // Edge i's side: normal . q <= limit, the normal pointing out of the figure.
+  auto const side = [&](std::size_t i, double& nx, double& ny, double& limit) {
+    Point const a = points[i], b = points[(i + 1) % n];
+    nx = sense * (b.y - a.y), ny = sense * (a.x - b.x);
+    // A short edge far out (a step between two near values on one spoke) may point anywhere
+    // once rounded: its side moves out as far as the rounding turns its line at the middle.
+    double const length = std::hypot(nx, ny);
+    double const out = std::min(std::hypot(a.x - middle.x, a.y - middle.y), std::hypot(b.x - middle.x, b.y - middle.y));
+    limit = nx * a.x + ny * a.y + kRoundedPixels * std::max(length, out);
+  };
+  auto const extreme = [&](double towards, Point& at) {
+    constexpr double kBox = 2 * kFarPixels;
+    at = {towards * kBox, kBox};
+    for (std::size_t k = 0; k < n; ++k) {
+      double nx, ny, limit;
+      side(order[k], nx, ny, limit);
+      double const norm = std::hypot(nx, ny);
+      if (norm == 0.0) continue;
+      if (nx * at.x + ny * at.y <= limit + 1e-9 * norm * (std::fabs(at.x) + std::fabs(at.y) + 1.0)) continue;
+      // The best point on this side's line within the sides taken before it and the box.
+      Point const from{(nx * limit) / (norm * norm), (ny * limit) / (norm * norm)};
+      Point const along{-ny / norm, nx / norm};
+      double lo = -4 * kBox, hi = 4 * kBox;
+      auto const bound = [&](double mx, double my, double mlimit) {
+        double const rate = mx * along.x + my * along.y, room = mlimit - (mx * from.x + my * from.y);
+        double const mnorm = std::hypot(mx, my);
+        if (std::fabs(rate) <= 1e-12 * mnorm) {
+          if (room < -1e-9 * mnorm * kBox) lo = 1, hi = 0;
+        } else if (rate > 0) {
+          hi = std::min(hi, room / rate);
+        } else {
+          lo = std::max(lo, room / rate);
+        }
+      };
+      bound(1, 0, kBox), bound(-1, 0, kBox), bound(0, 1, kBox), bound(0, -1, kBox);
+      for (std::size_t j = 0; j < k && lo <= hi; ++j) {
+        double mx, my, mlimit;
+        side(order[j], mx, my, mlimit);
+        if (mx != 0.0 || my != 0.0) bound(mx, my, mlimit);
+      }
+      if (lo > hi) return false;
+      // Right, then up, as a tie-break: along the line's way the objective grows.
+      double const gain = towards * along.x + 1e-3 * along.y;
+      double const t = gain > 0 ? hi : lo;
+      at = {from.x + along.x * t, from.y + along.y * t};
+    }
+    return true;
+  };
+  Point right, left;
+  if (!extreme(1, right) || !extreme(-1, left)) return false;
+  centre = {(right.x + left.x) / 2, (right.y + left.y) / 2};
+  double nearest = 2 * kRoundedPixels;
+  for (Point const& p : points) {
+    double const d = std::max(std::fabs(p.x - centre.x), std::fabs(p.y - centre.y));
+    if (d < nearest) nearest = d, centre = p;
+  }
+  return true;
+}
+
+// Whether the closed figure winds at most once about every point because a point sees its edges
+// go round it one way, once: every ray from it meets the figure once (or along a stretch of it),
+// so the figure is the outline of what it bounds. Where the figure runs through the point
+// it may go on in any direction, in the same sense. Edges seen going back (by the points'
+// rounding, or along a line through the point) are let through where they pass it within that
+// rounding: the figure winds otherwise than once only in the thin triangle each sweeps back, a
+// sliver no wider than that changing a pixel's cover by a level or two.
+bool windsOnceAbout(std::vector<Point> const& points, Point c, double sense) {
+  std::size_t const n = points.size();
+  std::size_t first = n;
+  for (std::size_t i = 0; i < n && first == n; ++i)
+    if (points[i].x != c.x || points[i].y != c.y) first = i;
+  if (first == n) return false;
+  Point from{points[first].x - c.x, points[first].y - c.y};
+  bool through = false;
+  double turned = 0.0;
+  for (std::size_t k = 1; k <= n; ++k) {
+    Point const p = points[(first + k) % n];
+    Point const to{p.x - c.x, p.y - c.y};
+    if (to.x == 0.0 && to.y == 0.0) {
+      through = true;
+      continue;
+    }
+    double const cross = sense * (from.x * to.y - from.y * to.x), dot = from.x * to.x + from.y * to.y;
+    double angle = std::atan2(cross, dot);
+    double const nearer = std::min(std::hypot(from.x, from.y), std::hypot(to.x, to.y));
+    if (through) {
+      // Through the point: on round from the way it came in to the way it goes out, or back
+      // within the rounding of a point near it (the sliver between the two ways as wide as the
+      // way out is long).
+      if (angle < 0 && -cross > kRoundedPixels * std::max(std::hypot(from.x, from.y), std::hypot(to.x, to.y)))
+        angle += 2 * M_PI;
+    } else if (cross < 0 && -cross > kRoundedPixels * std::max(std::hypot(to.x - from.x, to.y - from.y), nearer)) {
+      return false;
+    }
+    turned += angle;
+    through = false;
+    from = to;
+  }
+  return std::fabs(turned - 2 * M_PI) < 1.0;
+}
+
+// Whether the closed figure is star-shaped about a point it goes round once (a radar chart's
+// area: each value at its angle about the centre, in turn).
+bool starShapedOnce(std::vector<Point> const& points) {
+  double twiceArea = 0.0;
+  std::size_t const n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Point const a = points[i], b = points[(i + 1) % n];
+    twiceArea += (a.x - points[0].x) * (b.y - points[0].y) - (a.y - points[0].y) * (b.x - points[0].x);
+  }
+  if (twiceArea == 0.0 || !std::isfinite(twiceArea)) return false;
+  double const sense = twiceArea > 0 ? 1.0 : -1.0;
+  Point centre;
+  return kernelPoint(points, sense, centre) && windsOnceAbout(points, centre, sense);
+}
+
 // The signed areas of the rows' cells, `across` cells a row: each edge adds its share of each
 // cell beside it and right of it, so that a sum along the row gives its winding's integral. The
 // cells are held a column after another, where a steep edge (a noisy series') goes on to the next.
@@ -216,7 +354,8 @@ bool AreaFill::lay(cairo_path_t const* path, std::size_t width, std::size_t heig
   mLaid.reset();
   if (path->num_data < kFewestElements) return false;
   auto laid = std::make_unique<Laid>();
-  if (!readFigure(path, laid->points) || !meetsUprightsTwice(laid->points)) return false;
+  if (!readFigure(path, laid->points) || !(meetsUprightsTwice(laid->points) || starShapedOnce(laid->points)))
+    return false;
   laid->width = width, laid->height = height;
   laid->left = std::max(clip.left / 256.0, 0.0), laid->right = std::min(clip.right / 256.0, double(width));
   laid->top = std::max(clip.top / 256.0, 0.0), laid->bottom = std::min(clip.bottom / 256.0, double(height));

@@ -5,7 +5,8 @@
 // Such a figure winds at most once about any point, so both fill rules fill the same, and the
 // share of a pixel it covers is the integral of its winding there: each edge adds its signed
 // area to the cells of the rows it crosses and a sum along each row gives the cover, in time
-// linear in the rows the edges cross.
+// linear in the rows the edges cross. So does a closed figure star-shaped about a point it goes
+// round once (a radar chart's area: each value at its own angle about the centre, in turn).
 //
 // Where the figure winds one way and the other inside one pixel (where a series crosses its
 // base) the two cancel there; the library samples each pixel's rows; either moves a pixel by a

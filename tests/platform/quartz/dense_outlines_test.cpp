@@ -3,10 +3,14 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../platform/quartz/src/area_fill.h"
@@ -258,7 +262,29 @@ TEST(DenseOutlines, AClosedFigureOfSpokesStaysOneClosedFigure) {
   EXPECT_EQ(thinned[1].point.y, spokes.path->data[1].point.y);
 }
 
-TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
+// `count` values at random at even angles about (160, 120) across `turns` turns from 3 o'clock,
+// at least `least` pixels out; every `zeroEvery`th value from the first (if any) at the centre
+// itself, as a radar's value at the scale's foot.
+// A closed figure of `count` points about (160, 120), each at the angle and radius `at` gives.
+void around(cairo_t* cr, int count, std::function<std::pair<double, double>(int)> const& at) {
+  for (int i = 0; i < count; ++i) {
+    auto const [a, r] = at(i);
+    cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void radar(cairo_t* cr, int count, double turns = 1, double least = 1, int zeroEvery = 0, unsigned seed = 5) {
+  std::mt19937 random(seed);
+  around(cr, count, [&](int i) {
+    double const r = zeroEvery != 0 && i % zeroEvery == 0 ? 0 : least + double(random() % 1000) / 10;
+    return std::make_pair(2 * M_PI * turns * i / count, r);
+  });
+}
+
+// Only a figure whose winding is proved at most one everywhere: one every upright meets at most
+// twice, or one star-shaped about a point it goes round once.
+TEST(DenseOutlines, OnlyAFigureThatWindsOnceAtMostIsFilledByItsCover) {
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
@@ -299,6 +325,85 @@ TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
          }
        },
        false},
+      {"a radar's noisy area", [](cairo_t* cr) { radar(cr, 5000); }, true},
+      {"a radar's area the other way round",
+       [](cairo_t* cr) {
+         cairo_scale(cr, 1, -1);
+         cairo_translate(cr, 0, -240);
+         radar(cr, 5000);
+       },
+       true},
+      {"a radar's area with values at the centre", [](cairo_t* cr) { radar(cr, 5000, 1, 1, 7); }, true},
+      // Values near the centre each side of one at it: the rounded points' ways from it turn a
+      // little back.
+      {"a radar's area down to the centre", [](cairo_t* cr) { radar(cr, 5000, 1, 0, 97); }, true},
+      {"a radar's smooth area",
+       [](cairo_t* cr) {
+         around(cr, 3000, [](int i) {
+           double const a = 2 * M_PI * i / 3000;
+           return std::make_pair(a, 60 + 30 * std::sin(5 * a));
+         });
+       },
+       true},
+      // Each value held from its spoke to the next, along the circle's chords: the steps between
+      // run along lines through the centre, which is all the figure's kernel holds.
+      {"a radar's area of intervals",
+       [](cairo_t* cr) {
+         std::mt19937 random(6);
+         for (int i = 0; i < 2000; ++i) {
+           double const r = 5 + double(random() % 1000) / 10;
+           for (int k : {i, i + 1}) {
+             double const a = 2 * M_PI * k / 2000;
+             cairo_line_to(cr, 160 + r * std::cos(a), 120 + r * std::sin(a));
+           }
+         }
+         cairo_close_path(cr);
+       },
+       true},
+      {"a wedge closed through the centre",
+       [](cairo_t* cr) {
+         radar(cr, 3000, 0.3);
+         cairo_path_t* const p = cairo_copy_path(cr);
+         cairo_new_path(cr);
+         for (int i = 0; i + 1 < p->num_data; i += p->data[i].header.length)
+           cairo_line_to(cr, p->data[i + 1].point.x, p->data[i + 1].point.y);
+         cairo_path_destroy(p);
+         cairo_line_to(cr, 160, 120);
+         cairo_close_path(cr);
+       },
+       true},
+      {"a radar's area turning round twice", [](cairo_t* cr) { radar(cr, 5000, 2); }, false},
+      // Round the centre out and back in at another radius: a ring cut open, seen from no point.
+      {"a cut ring",
+       [](cairo_t* cr) {
+         std::mt19937 random(8);
+         around(cr, 4000, [&](int i) {
+           return std::make_pair(2 * M_PI * (i < 2000 ? i : 3999 - i) / 2000,
+                                 (i < 2000 ? 90 : 40) + double(random() % 100) / 10);
+         });
+       },
+       false},
+      {"a figure eight of noise",
+       [](cairo_t* cr) {
+         std::mt19937 random(9);
+         for (int i = 0; i < 4000; ++i) {
+           double const t = 2 * M_PI * i / 4000, r = 1 + double(random() % 100) / 2000;
+           cairo_line_to(cr, 160 + 100 * r * std::sin(t), 120 + 60 * r * std::sin(2 * t));
+         }
+         cairo_close_path(cr);
+       },
+       false},
+      {"a radar's area with a hole",
+       [](cairo_t* cr) {
+         radar(cr, 3000, 1, 60);
+         cairo_new_sub_path(cr);
+         for (int i = 0; i < 1000; ++i) {
+           double const a = -2 * M_PI * i / 1000;
+           cairo_line_to(cr, 160 + 30 * std::cos(a), 120 + 30 * std::sin(a));
+         }
+         cairo_close_path(cr);
+       },
+       false},
       {"a short area",
        [](cairo_t* cr) {
          noise(cr, 100, 20);
@@ -313,6 +418,63 @@ TEST(DenseOutlines, OnlyAFigureEveryUprightMeetsTwiceIsFilledByItsCover) {
     AreaFill fill;
     EXPECT_EQ(fill.lay(Path(c.build).path, kWidth, kHeight, kClip), c.byCover);
   }
+}
+
+// A noisy radar's area (some values at the centre, hundreds of spokes nearly level through the
+// centre's row) laid by its cover has each pixel's cover within the area's levels of the
+// library's drawing of the figure 16 times as large, each pixel the mean of its 16 x 16 there.
+TEST(DenseOutlines, ANoisyRadarsAreaHasItsExactCover) {
+  constexpr int kSide = 128, kScale = 16;
+  auto const figure = [](cairo_t* cr) {
+    std::mt19937 random(5);
+    for (int i = 0; i < 3000; ++i) {
+      double const a = 2 * M_PI * i / 3000, r = i % 97 == 0 ? 0 : 60 * double(random() % 1000) / 1000;
+      cairo_line_to(cr, 64.3 + r * std::cos(a), 63.8 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+  };
+  cairo_surface_t* const ours = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  AreaFill fill;
+  ASSERT_TRUE(fill.lay(Path(figure).path, kSide, kSide, LineBox{0, 0, kSide * 256, kSide * 256}));
+  cairo_surface_flush(ours);
+  fill.draw(cairo_image_surface_get_data(ours), {0.0f, 0.0f, 0.0f, 1.0f});
+  cairo_surface_t* const large = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide * kScale, kSide * kScale);
+  cairo_t* const cr = cairo_create(large);
+  cairo_scale(cr, kScale, kScale);
+  figure(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(large);
+  std::uint8_t const* const levels = cairo_image_surface_get_data(large);
+  std::uint8_t const* const laid = cairo_image_surface_get_data(ours);
+  int const stride = cairo_image_surface_get_stride(large), oursStride = cairo_image_surface_get_stride(ours);
+  int most = 0;
+  long drawn = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      long sum = 0;
+      for (int sy = 0; sy < kScale; ++sy)
+        for (int sx = 0; sx < kScale; ++sx) sum += levels[(y * kScale + sy) * stride + x * kScale + sx];
+      int const alpha = laid[y * oursStride + x * 4 + 3];
+      most = std::max(most, std::abs(alpha - int(std::lround(double(sum) / (kScale * kScale)))));
+      drawn += alpha;
+    }
+  EXPECT_LE(most, zkplatform::detail::kMostAreaLevels);
+  // All of its area drawn.
+  Path const path(figure);
+  double area = 0;
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < path.path->num_data; i += path.path->data[i].header.length)
+    if (path.path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+      points.emplace_back(path.path->data[i + 1].point.x, path.path->data[i + 1].point.y);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    auto const [x0, y0] = points[i];
+    auto const [x1, y1] = points[(i + 1) % points.size()];
+    area += (x0 * y1 - x1 * y0) / 2;
+  }
+  EXPECT_NEAR(double(drawn) / 255, std::fabs(area), 0.005 * std::fabs(area));
+  cairo_surface_destroy(large);
+  cairo_surface_destroy(ours);
 }
 
 }  // namespace

@@ -1490,6 +1490,18 @@ void randomSeries(RecordingCanvas& c, int points, unsigned seed, double left = 3
   }
 }
 
+// One closed figure of `count` points about (cx, cy), each at the angle and radius `at` gives.
+void closedFigureAbout(RecordingCanvas& c, double cx, double cy, int count,
+                       std::function<std::pair<double, double>(int)> const& at) {
+  c.beginPath();
+  for (int i = 0; i < count; ++i) {
+    auto const [a, r] = at(i);
+    double const x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+  }
+  c.closePath();
+}
+
 TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
   std::size_t const w = 640, h = 480;
   struct Case {
@@ -1539,12 +1551,10 @@ TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
          std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi), radius(0, 200);
          for (bool filled : {true, false}) {
            random.seed(3);
-           c.beginPath();
-           for (int i = 0; i < 1200; ++i) {
-             double const a = turn(random), r = radius(random), x = 320 + r * std::cos(a), y = 240 + r * std::sin(a);
-             i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
-           }
-           c.closePath();
+           closedFigureAbout(c, 320, 240, 1200, [&](int) {
+             double const a = turn(random);
+             return std::make_pair(a, radius(random));
+           });
            c.setFillRGBA(0.3f, 0.6f, 0.3f, 0.5f);
            c.setStrokeRGBA(0.1f, 0.2f, 0.6f, 1);
            c.setLineWidth(1);
@@ -1577,7 +1587,7 @@ void randomSteps(RecordingCanvas& c, int points, unsigned seed, double left, dou
 // Series of many points a pixel (a noisy signal's: each segment spans much of the plot) as the
 // line, step line, area and radar charts draw them under the plot's clip of half pixels, each
 // stroke thinned (a dashed one drawn as the path of its dashes, those deep inside the others
-// drawn as one line) and each area filled by its exact cover on the page's pixels: every pixel
+// drawn as one line) and each area (an area chart's, a radar's) filled by its exact cover on the page's pixels: every pixel
 // within the thinned stroke's levels of the library's drawing of the whole path, and the
 // document (which keeps the whole path) the same.
 TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
@@ -1698,6 +1708,43 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                        double const dash[] = {10, 4};
                        if (dashed) c.setLineDash(3, dash);
                        c.strokePath();
+                     }});
+  // A radar chart's area about (cx, cy), translucent, filled by its cover and outlined: a value
+  // at each of 12,000 angles once round, noisy (some at the centre), or smooth. Where hundreds of
+  // a noisy area's spokes run nearly level through a pixel (the centre's row) the library's
+  // sampled rows miss the cover by more than along an area chart's edge (up to some 25 levels;
+  // the exact cover is the test of the fill's own figures).
+  struct Radar {
+    char const* name;
+    bool noisy, outlined;
+    double cx, cy, most;
+  } const radars[] = {
+      {"noisy", true, false, 320, 240, 200},
+      {"noisy, and its outline", true, true, 320, 240, 200},
+      {"smooth", false, false, 320, 240, 200},
+      {"smooth, cut by the plot's clip", false, false, 120, 100, 260},
+      {"noisy, cut by the plot's clip", true, false, 120, 100, 260},
+  };
+  for (Radar const& radar : radars)
+    cases.push_back({std::string("a radar's area, ") + radar.name,
+                     radar.noisy ? detail::kMostThinnedLevels : detail::kMostAreaLevels,
+                     [radar](RecordingCanvas& c) {
+                       chartPage(c);
+                       for (bool filled : {true, false}) {
+                         if (!filled && !radar.outlined) break;
+                         std::mt19937 random(5);
+                         closedFigureAbout(c, radar.cx, radar.cy, 12000, [&](int i) {
+                           double const a = 2 * std::numbers::pi * i / 12000;
+                           double const r = !radar.noisy ? radar.most * (0.6 + 0.3 * std::sin(5 * a))
+                                            : i % 97 == 0 ? 0
+                                                          : radar.most * double(random() % 1000) / 1000;
+                           return std::make_pair(a, r);
+                         });
+                         c.setFillRGBA(0.2f, 0.6f, 0.3f, 0.6f);
+                         c.setStrokeRGBA(0.1f, 0.1f, 0.4f, 1);
+                         c.setLineWidth(1);
+                         filled ? c.fillPath(FillRule::NonZero) : c.strokePath();
+                       }
                      }});
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);

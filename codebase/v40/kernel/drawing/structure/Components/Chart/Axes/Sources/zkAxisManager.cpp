@@ -452,17 +452,17 @@ void zkAxisManager::setUpOvalParameters(const float* r, float startAngle, float 
 
 void zkAxisManager::setUpAxisAngles()
 {
+    // Each angle is the start and its own share of the arc: angles summed step by step in
+    // single precision drift, and tens of thousands of spokes went on past the first.
     const long n = getNumOfAxes();
-    const float start = static_cast<float>(zkMath::degToRad(mStartAngle));
-    float step = 0.0f;
+    const double start = static_cast<float>(zkMath::degToRad(mStartAngle));
+    double step = 0.0;
     if (n > 1)
-        step = static_cast<float>(zkMath::degToRad(mArcAngle) /
-                                  static_cast<double>(isWedge() ? n - 1 : n));
-    float a = start;
+        step = zkMath::degToRad(mArcAngle) / static_cast<double>(isWedge() ? n - 1 : n);
     for (long p = 0; p < n; ++p) {
+        const double a = start + step * static_cast<double>(p);
         mAxes[static_cast<size_t>(p)]->setAngle(
             static_cast<float>(zkMath::mod(a + zkMath::kPi200, zkMath::kPi200)));
-        a += step;
     }
 }
 

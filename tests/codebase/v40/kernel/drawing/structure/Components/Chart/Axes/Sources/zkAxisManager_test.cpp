@@ -289,6 +289,9 @@ TEST(zkAxisManager, AxisAnglesOfThePolarLayout)
         {180.0f, 3, {0.0, zkMath::kPi050, 2 * zkMath::kPi050}, true},
         {-360.0f, 4, {0.0, 3 * zkMath::kPi050, 2 * zkMath::kPi050, zkMath::kPi050}, false},
         {359.9f, 2, {0.0, zkMath::degToRad(359.9f)}, true},
+        // As many spokes as a long series has values, each at its share of the turn: the last
+        // stays short of the first.
+        {360.0f, 50000, {}, false},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;
@@ -299,9 +302,19 @@ TEST(zkAxisManager, AxisAnglesOfThePolarLayout)
         ASSERT_FALSE(m.isError()) << c.arc << errorMessageOf(m);
         EXPECT_EQ(m.isWedge(), c.wedge) << c.arc;
         EXPECT_EQ(m.goClockwise(), c.arc >= 0.0f);
-        for (long p = 0; p < c.n; ++p)
-            EXPECT_NEAR(m.getAxisAngle(p), c.angles[static_cast<size_t>(p)], 1e-5)
-                << c.arc << " axis " << p;
+        // The spoke farthest from its angle.
+        double most = 0.0;
+        long worst = 0;
+        for (long p = 0; p < c.n; ++p) {
+            const double expected = c.angles.empty() ? zkMath::kPi200 * static_cast<double>(p) / c.n
+                                                     : c.angles[static_cast<size_t>(p)];
+            const double off = zkMath::abs(m.getAxisAngle(p) - expected);
+            if (off > most) {
+                most = off;
+                worst = p;
+            }
+        }
+        EXPECT_LT(most, 1e-5) << c.arc << " axis " << worst << " of " << c.n;
         // Every spoke shares the radial scaling of the first one.
         EXPECT_DOUBLE_EQ(m.getMaxUC(c.n - 1), m.getMaxUC(0));
     }
