@@ -175,6 +175,11 @@ static int child(void) {
     size += (size_t)got;
   memcpy(head, picture, size < 1024 ? size : 1024);
   head[size < 1024 ? size : 1024] = '\0';
+  if (says("%slow") && asked.pixelWidth == 0) {
+    // Asked for the page's PDF, runs for a while taking no processor time.
+    struct timespec const pause = {0, 300000000};
+    nanosleep(&pause, NULL);
+  }
   if (says("%answer")) return answer(size);
   if (says("%hang"))
     for (;;) pause();
