@@ -250,7 +250,10 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
       if (x.reportWhole() || report.closed(0) || now - answeredAt > kReportWait) break;
     }
     if (answered && report.closed(0)) break;
-    if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now)) {
+    // A child past its processor time kept its timer from ending it (the signal blocked): the
+    // system's limit would end it only at the next whole second, and a second later.
+    if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now) ||
+        progress.childMilliseconds() > limit) {
       x.late = !answered;
       break;
     }

@@ -325,6 +325,39 @@ TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
     fs::remove(plugin / "server-fails");
 }
 
+// What the host may let a child run past its processor time before it ends it: it looks at the
+// child's time every quarter of a second.
+constexpr int kPastTheTimeMilliseconds = 500;
+
+// A child that runs on past the processor time it was given (one taken over that blocks the
+// signal its timer ends it with; the stand-in's, which has no timer, spins) is ended by the host
+// soon after, not a second or two later by the system's limit: the page's pixels, given what its
+// PDF left, are refused, their child having taken little more than that.
+TEST_F(HostilePdfPictureCost, AChildPastItsTimeIsEnded)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    fs::path const plugin = mRoot / "plugin";
+    fs::create_directories(plugin);
+    std::ofstream{plugin / "asked"};
+    std::ofstream{plugin / "spun"};
+    std::ofstream(plugin / "reported-time") << "9000";
+    fs::remove(folder() / "out.png");
+    HostRun const r = placed("%pixels spin\n" + zkPdfPictureFixtures::answering(page), "SaveAsPNGFile(\"out.png\";replace)\n", true);
+    fs::remove(plugin / "reported-time");
+    ASSERT_TRUE(r.finished);
+    EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << r.err.substr(0, 2000);
+    std::vector<Ask> const asks = asksLogged(plugin / "asked");
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_EQ(asks[1].what, "1 800 600");
+    EXPECT_LE(asks[1].milliseconds, 1000);
+    long long spun = -1;
+    std::ifstream(plugin / "spun") >> spun;
+    EXPECT_GT(spun, 0);
+    EXPECT_LE(spun, asks[1].milliseconds + kPastTheTimeMilliseconds);
+    fs::remove(plugin / "spun");
+}
+
 // Each drawing has the worker's whole time for its pages: a page placed at another size in each
 // of three drawings of one process, each of its children said to take 4 s, is drawn in every one,
 // its pixels given the whole time in each drawing after the first (whose PDF took 4 s of it).
