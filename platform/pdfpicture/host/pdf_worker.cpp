@@ -190,16 +190,18 @@ struct Attempt {
 
 // The processor time to charge for a child limited to `limit`: what its server reported, the
 // system's own count, unless it is past what the child's limits let it take (nonsense: the whole
-// limit); where none came, the time it ran for. Never less than the host saw it take itself.
+// limit); where none came, or the report was longer than a report is, the time it ran for. Never
+// less than the host saw it take itself.
 std::int32_t processorCharged(Exchange const& x, std::int32_t limit, Clock::duration ran, std::int32_t seen,
                               bool& nonsense) {
   nonsense = false;
   std::int64_t charged = 0;
-  if (x.reportWhole()) {
+  if (x.reportWhole() && !x.reportNonsense) {
     PdfWorkerReportWord const said = x.report[2];
     nonsense = said < 0 || std::int64_t(said) > std::int64_t(limit) + kPdfWorkerCpuGraceMilliseconds;
     charged = nonsense ? limit : said;
-  } else if (x.pidKnown()) {
+  } else if (x.pidKnown() || x.reportNonsense) {
+    // A child runs on one thread: it took no more than the time it ran for.
     charged = std::min<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(ran).count(),
                                      std::int64_t(limit) + kPdfWorkerCpuGraceMilliseconds);
   }
@@ -248,7 +250,10 @@ Attempt attempt(std::uint8_t const* data, std::size_t size, PdfPictureAsked cons
       if (x.reportWhole() || report.closed(0) || now - answeredAt > kReportWait) break;
     }
     if (answered && report.closed(0)) break;
-    if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now)) {
+    // A child past its processor time kept its timer from ending it (the signal blocked): the
+    // system's limit would end it only at the next whole second, and a second later.
+    if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now) ||
+        progress.childMilliseconds() > limit) {
       x.late = !answered;
       break;
     }

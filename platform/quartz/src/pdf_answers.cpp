@@ -31,8 +31,13 @@ KeptAnswers& keptAnswers() {
 
 std::atomic<PdfPictureDrawer> gDrawer{nullptr};
 
-// The processor time the worker took for each page, counted against its budget
-// (PdfPicturesDrawing) and forgotten whenever the last open drawing ends.
+// The processor time the worker took for each page, counted against its budget within each
+// drawing (PdfPicturesDrawing): a drawing is the outermost one open on its thread, and what its
+// pages took is forgotten when it ends. Drawings on other threads, open at the same time, have
+// their own: one that shared them would keep what every drawing took for as long as any drawing
+// is open, which on a host that draws on several threads at once may be always, until a cheap
+// picture redrawn at new sizes is refused. What is asked on a thread with no drawing open counts
+// together, forgotten whenever no drawing is open anywhere.
 class ProcessorBudgets {
  public:
   static ProcessorBudgets& shared() {
@@ -41,22 +46,31 @@ class ProcessorBudgets {
   }
   std::int32_t left(Sha256Digest const& digest, int pageNumber) {
     std::lock_guard<std::mutex> const guard(mLock);
-    auto const found = mSpent.find({digest, pageNumber});
-    std::int64_t const spent = found == mSpent.end() ? 0 : found->second;
+    auto const drawing = mSpent.find(tDrawing);
+    std::int64_t spent = 0;
+    if (drawing != mSpent.end()) {
+      auto const found = drawing->second.find({digest, pageNumber});
+      if (found != drawing->second.end()) spent = found->second;
+    }
     return std::int32_t(std::max<std::int64_t>(kWhole - spent, 0));
   }
   void charge(Sha256Digest const& digest, int pageNumber, std::int32_t milliseconds) {
     std::lock_guard<std::mutex> const guard(mLock);
-    std::int64_t& spent = mSpent[{digest, pageNumber}];
+    std::int64_t& spent = mSpent[tDrawing][{digest, pageNumber}];
     spent = std::min<std::int64_t>(spent + std::max<std::int32_t>(milliseconds, 0), kWhole);
   }
   void open() {
+    if (tDepth++ > 0) return;  // within this thread's drawing, part of it
     std::lock_guard<std::mutex> const guard(mLock);
+    tDrawing = ++mLastDrawing;
     ++mOpen;
   }
   void close() {
+    if (tDepth == 0 || --tDepth > 0) return;
     std::lock_guard<std::mutex> const guard(mLock);
-    if (mOpen > 0 && --mOpen == 0) mSpent.clear();
+    mSpent.erase(tDrawing);
+    tDrawing = kNoDrawing;
+    if (mOpen > 0 && --mOpen == 0) mSpent.erase(kNoDrawing);
   }
   void forget() {
     std::lock_guard<std::mutex> const guard(mLock);
@@ -66,10 +80,18 @@ class ProcessorBudgets {
   static constexpr std::int64_t kWhole = std::int64_t(kPdfWorkerCpuSeconds) * 1000;
 
  private:
+  using Drawing = std::uint64_t;
+  static constexpr Drawing kNoDrawing = 0;
+  static thread_local Drawing tDrawing;
+  static thread_local int tDepth;  // drawings open on this thread, the outermost one counting
   std::mutex mLock;
-  std::map<std::pair<Sha256Digest, int>, std::int64_t> mSpent;
+  std::map<Drawing, std::map<std::pair<Sha256Digest, int>, std::int64_t>> mSpent;
+  Drawing mLastDrawing = kNoDrawing;
   int mOpen = 0;
 };
+
+thread_local ProcessorBudgets::Drawing ProcessorBudgets::tDrawing = ProcessorBudgets::kNoDrawing;
+thread_local int ProcessorBudgets::tDepth = 0;
 
 // The processor time this thread took since `before`, in milliseconds rounded up.
 std::int32_t threadMillisecondsSince(timespec const& before) {
@@ -97,6 +119,14 @@ void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 void forgetPdfPictureAnswers() {
   keptAnswers().clear();
   ProcessorBudgets::shared().forget();
+}
+
+std::int32_t pdfPageProcessorLeft(Sha256Digest const& digest, int pageNumber) {
+  return ProcessorBudgets::shared().left(digest, pageNumber);
+}
+
+void chargePdfPageProcessor(Sha256Digest const& digest, int pageNumber, std::int32_t milliseconds) {
+  ProcessorBudgets::shared().charge(digest, pageNumber, milliseconds);
 }
 
 PdfPicturesDrawing::PdfPicturesDrawing() { ProcessorBudgets::shared().open(); }
@@ -162,7 +192,7 @@ PdfPageOutcome PdfPageDrawing::checked(PdfAccess const* access) {
     timespec before{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
     int const opened = access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes);
-    ProcessorBudgets::shared().charge(mDigest, mPageNumber, threadMillisecondsSince(before));
+    chargePdfPageProcessor(mDigest, mPageNumber, threadMillisecondsSince(before));
     if (opened == 0 || document == nullptr) return;
     mDocument.reset(document, access->close);
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
@@ -232,9 +262,9 @@ std::shared_ptr<PdfPageDrawing> drawingAsked(Sha256Digest const& digest, std::ui
   try {
     if (drawer != nullptr) {
       run = drawnBy(drawer, data, size, asked);
-    } else if (std::int32_t const left = ProcessorBudgets::shared().left(digest, asked.page); left > 0) {
+    } else if (std::int32_t const left = pdfPageProcessorLeft(digest, asked.page); left > 0) {
       run = runPdfWorker(data, size, asked, left);
-      ProcessorBudgets::shared().charge(digest, asked.page, run.processorMilliseconds);
+      chargePdfPageProcessor(digest, asked.page, run.processorMilliseconds);
     }
     // A page whose time is spent is given up on, as one whose worker ended at its limit.
   } catch (std::bad_alloc const&) {

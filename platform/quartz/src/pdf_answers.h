@@ -77,13 +77,19 @@ std::shared_ptr<PdfPageDrawing> pdfPagePixels(Sha256Digest const& digest, std::u
                                               int pageNumber, int pixelWidth, int pixelHeight);
 
 // The worker is asked for a page, in any form or size, with what is left of the page's processor
-// time in the drawings open (PdfPicturesDrawing), and charged what its child took (as is the
+// time in its drawing (PdfPicturesDrawing), and charged what its child took (as is the
 // host's reading of the page's PDF); a page whose time is spent is given up on, as one the worker
 // gave up on.
 //
 // True when the worker gave up on that page, asked for it in any form or size: its later asks
 // are refused at once, and a page drawn before stands refused in every output.
 bool pdfPageGivenUp(Sha256Digest const& digest, int pageNumber);
+
+// The processor time left of the page's budget in this thread's drawing (PdfPicturesDrawing), in
+// milliseconds, and the time charged to it: what the worker's child took for a request of the
+// page, or the host's reading of it.
+std::int32_t pdfPageProcessorLeft(Sha256Digest const& digest, int pageNumber);
+void chargePdfPageProcessor(Sha256Digest const& digest, int pageNumber, std::int32_t milliseconds);
 
 // What the kept pages hold, in bytes.
 std::size_t keptPdfAnswersBytes();

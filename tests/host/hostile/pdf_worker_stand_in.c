@@ -95,6 +95,11 @@ static uint32_t colourOf(char const* drawn, size_t size) {
   return 0xff00ff00u;
 }
 
+// The server's own path, beside which its logs are.
+static char const* serverPath = "";
+
+static void spin(void);
+
 // Pixels for the request, shaped as the picture's "%pixels" word says.
 static int answerPixels(struct Header* h, uint32_t colour) {
   char const* word = strstr(head, "%pixels ");
@@ -104,6 +109,7 @@ static int answerPixels(struct Header* h, uint32_t colour) {
   if (strcmp(mode, "wide") == 0) width += 1;
   if (strcmp(mode, "huge") == 0) width = height = 40000;
   if (strcmp(mode, "segv") == 0) raise(SIGSEGV);
+  if (strcmp(mode, "spin") == 0) spin();
   h->pixelWidth = h->page == 0 ? (uint32_t)width : 0;
   h->pixelHeight = h->page == 0 ? (uint32_t)height : 0;
   uint64_t bytes = width * height * 4;
@@ -175,6 +181,11 @@ static int child(void) {
     size += (size_t)got;
   memcpy(head, picture, size < 1024 ? size : 1024);
   head[size < 1024 ? size : 1024] = '\0';
+  if (says("%slow") && asked.pixelWidth == 0) {
+    // Asked for the page's PDF, runs for a while taking no processor time.
+    struct timespec const pause = {0, 300000000};
+    nanosleep(&pause, NULL);
+  }
   if (says("%answer")) return answer(size);
   if (says("%hang"))
     for (;;) pause();
@@ -237,6 +248,23 @@ static FILE* beside(char const* self, char const* name, char const* mode) {
   return fopen(path, mode);
 }
 
+// Runs on past any processor time given, until it is ended, saying in "spun" (where it is) the
+// processor time it took so far.
+static void spin(void) {
+  for (;;) {
+    struct timespec used;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    FILE* const spun = beside(serverPath, "spun", "r+");
+    if (spun != NULL) {
+      fprintf(spun, "%lld\n", (long long)used.tv_sec * 1000 + used.tv_nsec / 1000000);
+      fclose(spun);
+    }
+    struct timespec const start = now();
+    while (elapsed(start) < 0.005) {
+    }
+  }
+}
+
 static void serverFails(char const* self, char* word, size_t size) {
   word[0] = '\0';
   FILE* f = beside(self, "server-fails", "r");
@@ -287,6 +315,7 @@ static void reapEnded(void) {
 }
 
 static int serve(char const* self) {
+  serverPath = self;
   char fails[32];
   serverFails(self, fails, sizeof fails);
   readReportedTime(self);

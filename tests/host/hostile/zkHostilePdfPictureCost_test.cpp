@@ -239,6 +239,8 @@ TEST_F(HostilePdfPictureCost, APageTheWorkerGaveUpOnIsNotAskedAgain)
 
 // What the host's reading of the stand-in's small PDF of a page may take of the page's time.
 constexpr int kHostReadingMilliseconds = 200;
+// What a child that sleeps (the stand-in's "%slow") takes in time, not in processor time.
+constexpr int kSlowPdfMilliseconds = 300;
 
 // The worker's processor time for a page is shared by every request the host makes of it in a
 // drawing (its PDF, each size of its pixels): each child is given what is left of it after what
@@ -249,7 +251,10 @@ constexpr int kHostReadingMilliseconds = 200;
 TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
 {
     std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
-    std::ofstream(folder() / "p.pdf", std::ios::binary) << zkPdfPictureFixtures::answering(page);
+    // The stand-in takes 0.3 s to answer the page's PDF, sleeping.
+    std::string picture = zkPdfPictureFixtures::answering(page);
+    picture.insert(picture.find('\n') + 1, "%slow\n");
+    std::ofstream(folder() / "p.pdf", std::ios::binary) << picture;
     std::ofstream(folder() / "script.zkg")
         << "OpenDrawing(800;600)\nAddPicture(0;0;400;300;file;\"p.pdf\")\nAddPicture(400;300;200;150;file;\"p.pdf\")\n"
            "AddPicture(0;300;300;200;file;\"p.pdf\")\nAddPicture(600;0;100;50;file;\"p.pdf\")\n"
@@ -259,9 +264,13 @@ TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
         char const* reported;            // what the server says each child took ("": its own time)
         std::vector<std::string> asks;   // in turn
         std::vector<int> given;          // the processor time of each ask; none: what is left of a cheap page
+        char const* fails = "";          // how the server fails ("server-fails")
     } const cases[] = {
         {"", everySize, {}},
         {"none", everySize, {}},
+        // A report longer than a report is tells nothing: the child counts the 0.3 s it ran for
+        // its page's PDF.
+        {"", everySize, {}, "nonsense"},
         {"6000", {"1 0 0", "1 400 300"}, {10000, 4000}},
         {"12101", {"1 0 0"}, {10000}},
         {"-1", {"1 0 0"}, {10000}},
@@ -273,8 +282,11 @@ TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
         fs::remove(folder() / "out.png");
         std::ofstream{plugin / "asked"};
         fs::remove(plugin / "reported-time");
+        fs::remove(plugin / "server-fails");
         if (*c.reported != '\0')
             std::ofstream(plugin / "reported-time") << c.reported;
+        if (*c.fails != '\0')
+            std::ofstream(plugin / "server-fails") << c.fails;
         HostRun const r = runHost(args, folder(), mRoot);
         ASSERT_TRUE(r.finished) << c.reported;
         std::vector<Ask> const asks = asksLogged(plugin / "asked");
@@ -297,11 +309,53 @@ TEST_F(HostilePdfPictureCost, APagesRequestsShareTheWorkersTime)
             } else {
                 EXPECT_LE(asks[i].milliseconds, asks[i - 1].milliseconds) << c.reported;
             }
+            // The PDF's child slept: the system's count leaves that out, the time it ran for not.
+            bool const ranFor = *c.fails != '\0' || std::string(c.reported) == "none";
+            if (i == 1) {
+                if (ranFor)
+                    EXPECT_LE(asks[i].milliseconds, 10000 - kSlowPdfMilliseconds) << c.reported << c.fails;
+                else
+                    EXPECT_GT(asks[i].milliseconds, 10000 - kSlowPdfMilliseconds) << c.reported << c.fails;
+            }
         }
         EXPECT_EQ(fs::exists(folder() / "out.png"), drawn) << c.reported << "\n" << r.err.substr(0, 2000);
         EXPECT_EQ(r.err.find("Unknown file format.") != std::string::npos, !drawn) << c.reported << "\n" << r.err.substr(0, 2000);
     }
     fs::remove(plugin / "reported-time");
+    fs::remove(plugin / "server-fails");
+}
+
+// What the host may let a child run past its processor time before it ends it: it looks at the
+// child's time every quarter of a second.
+constexpr int kPastTheTimeMilliseconds = 500;
+
+// A child that runs on past the processor time it was given (one taken over that blocks the
+// signal its timer ends it with; the stand-in's, which has no timer, spins) is ended by the host
+// soon after, not a second or two later by the system's limit: the page's pixels, given what its
+// PDF left, are refused, their child having taken little more than that.
+TEST_F(HostilePdfPictureCost, AChildPastItsTimeIsEnded)
+{
+    std::string const page = pdfOf(onePage("<< >>", streamObject("", "0 1 0 rg 0 0 200 100 re f")));
+    fs::path const plugin = mRoot / "plugin";
+    fs::create_directories(plugin);
+    std::ofstream{plugin / "asked"};
+    std::ofstream{plugin / "spun"};
+    std::ofstream(plugin / "reported-time") << "9000";
+    fs::remove(folder() / "out.png");
+    HostRun const r = placed("%pixels spin\n" + zkPdfPictureFixtures::answering(page), "SaveAsPNGFile(\"out.png\";replace)\n", true);
+    fs::remove(plugin / "reported-time");
+    ASSERT_TRUE(r.finished);
+    EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << r.err.substr(0, 2000);
+    std::vector<Ask> const asks = asksLogged(plugin / "asked");
+    ASSERT_EQ(asks.size(), 2u);
+    EXPECT_EQ(asks[1].what, "1 800 600");
+    EXPECT_LE(asks[1].milliseconds, 1000);
+    long long spun = -1;
+    std::ifstream(plugin / "spun") >> spun;
+    EXPECT_GT(spun, 0);
+    EXPECT_LE(spun, asks[1].milliseconds + kPastTheTimeMilliseconds);
+    fs::remove(plugin / "spun");
 }
 
 // Each drawing has the worker's whole time for its pages: a page placed at another size in each

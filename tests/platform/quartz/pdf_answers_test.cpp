@@ -2,11 +2,18 @@
 // recorded, the images its recording holds decoded, within the bound the README gives.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "../../../platform/quartz/src/pdf_answers.h"
+#include "zkplatform/pdf_picture_limits.h"
+#include "zkplatform/quartz_pdfdoc.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 #include "zkPdfAnswerFixtures.h"
 
@@ -212,4 +219,68 @@ TEST_F(PdfAnswersKept, APageTheWorkerGaveUpOnIsNotAskedAgain)
     EXPECT_FALSE(pdfPageGivenUp(digest, 1));
     EXPECT_NE(pdfPagePixels(digest, data, 5, 1, 100, 50)->pixels(), nullptr);
     EXPECT_EQ(pdfPageDrawing(digest, data, 5, 1)->outcome(), PdfWorkerOutcome::Answered);
+}
+
+// The worker's time for a page is its drawing's: a drawing opened within another on its thread
+// is part of it, one on another thread open at the same time has its own, and each drawing after
+// one ended (however it ended) has the whole time again. Drawings that overlap on two threads,
+// one of them always open, never add up to refuse a page the host redraws in each.
+TEST(PdfPictureBudgets, EachDrawingHasThePagesWholeTime)
+{
+    std::int32_t const whole = std::int32_t(kPdfWorkerCpuSeconds) * 1000;
+    Sha256Digest digest{};
+    digest[0] = 0xB7;
+    Sha256Digest another = digest;
+    another[31] = 1;
+    std::mutex lock;
+    std::condition_variable moved;
+    int stage = 0;
+    std::int32_t otherLeft = -1;
+    std::thread other([&] {
+        PdfPicturesDrawing const drawing;
+        chargePdfPageProcessor(digest, 1, 1000);
+        std::unique_lock<std::mutex> held(lock);
+        stage = 1;
+        moved.notify_all();
+        moved.wait(held, [&] { return stage == 2; });
+        otherLeft = pdfPageProcessorLeft(digest, 1);
+    });
+    {
+        std::unique_lock<std::mutex> held(lock);
+        moved.wait(held, [&] { return stage == 1; });
+    }
+    for (int i = 0; i < 5; ++i) {
+        PdfPicturesDrawing const drawing;
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 1), whole) << i;
+        chargePdfPageProcessor(digest, 1, 3000);
+        {
+            PdfPicturesDrawing const within;
+            EXPECT_EQ(pdfPageProcessorLeft(digest, 1), whole - 3000) << i;
+            chargePdfPageProcessor(digest, 1, 3000);
+        }
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 1), whole - 6000) << i;
+        // Another page, or the same page of another picture, has its own.
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 2), whole) << i;
+        EXPECT_EQ(pdfPageProcessorLeft(another, 1), whole) << i;
+    }
+    try {
+        PdfPicturesDrawing const drawing;
+        chargePdfPageProcessor(digest, 1, whole + 5);
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 1), 0);
+        chargePdfPageProcessor(digest, 1, -whole);  // nothing is given back
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 1), 0);
+        throw std::runtime_error("the drawing failed");
+    } catch (std::runtime_error const&) {
+    }
+    {
+        PdfPicturesDrawing const drawing;
+        EXPECT_EQ(pdfPageProcessorLeft(digest, 1), whole);
+    }
+    {
+        std::lock_guard<std::mutex> const held(lock);
+        stage = 2;
+    }
+    moved.notify_all();
+    other.join();
+    EXPECT_EQ(otherLeft, whole - 1000);
 }

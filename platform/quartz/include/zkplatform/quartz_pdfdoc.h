@@ -74,9 +74,11 @@ void forgetPdfPictureAnswers();
 // and each size of its pixels), with the host's reading of its PDF, is bounded by the worker's
 // limit (kPdfWorkerCpuSeconds) within a drawing,
 // and a page whose time is spent is given up on, refused at once afterwards, as one that passed
-// the limit. The time is counted whether or not a drawing is open, and forgotten whenever the
-// last open drawing ends, so that a page redrawn in later drawings (at their sizes) has the whole
-// time in each; drawings open at once share it.
+// the limit. A drawing is the outermost one open on its thread (it ends on the thread it began
+// on): one opened within it is part of it, and drawings on other threads at the same time have
+// their own time. What a drawing's pages took is forgotten when it ends, so that a page redrawn
+// in later drawings (at their sizes) has the whole time in each; what is asked outside any
+// drawing counts together, forgotten whenever no drawing is open.
 class PdfPicturesDrawing {
  public:
   PdfPicturesDrawing();
