@@ -34,9 +34,7 @@ constexpr double kLongestCut = 1.0;
 // The deepest a curve is halved.
 constexpr int kDeepestHalving = 40;
 
-struct Point {
-  double x, y;
-};
+using Point = DevicePoint;
 
 Point minus(Point const& a, Point const& b) { return {a.x - b.x, a.y - b.y}; }
 bool none(Point const& v) { return v.x == 0.0 && v.y == 0.0; }
@@ -131,15 +129,6 @@ void put(std::vector<cairo_path_data_t>& out, cairo_path_data_type_t type, std::
     at.point.y = p.y;
     out.push_back(at);
   }
-}
-
-// Whether the pen's join of a stroke coming by u and going on by v draws what a round one draws,
-// within a 64th of a pixel: a mitre reaches beyond the round by half the width times
-// 1 / cos(half the turn) - 1, a bevel falls short of it by less.
-bool joinsAsRound(Point const& u, Point const& v, double halfWidth) {
-  double const turn = (u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
-  double const halfTurn = std::sqrt(std::max(0.0, (1 + turn) / 2));
-  return halfTurn > 0.0 && halfWidth * (1 / halfTurn - 1) <= 1.0 / 64;
 }
 
 // The extremes of a cubic's coordinate u0..u3 over the curve.
@@ -370,7 +359,39 @@ private:
   std::size_t mFirstEnd = 0;
 };
 
+// The library's halving of a curve into the pieces it strokes, each piece's start but the
+// first, where it is not the one before, onto `ends`.
+void halveIntoPieces(Knots const& k, double tolerance2, Fixed& last, std::vector<Point>& ends) {
+  if (flatnessError(k) < tolerance2) {
+    if (k.a.x == last.x && k.a.y == last.y) return;
+    ends.push_back(pointOf(k.a));
+    last = k.a;
+    return;
+  }
+  Fixed const ab = half(k.a, k.b), bc = half(k.b, k.c), cd = half(k.c, k.d);
+  Fixed const abbc = half(ab, bc), bccd = half(bc, cd), mid = half(abbc, bccd);
+  halveIntoPieces({k.a, ab, abbc, mid}, tolerance2, last, ends);
+  halveIntoPieces({mid, bccd, cd, k.d}, tolerance2, last, ends);
+}
+
 }  // namespace
+
+// A mitre reaches beyond the round by half the width times 1 / cos(half the turn) - 1, a bevel
+// falls short of it by less.
+bool joinsAsRound(Point const& u, Point const& v, double halfWidth) {
+  double const turn = (u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+  double const halfTurn = std::sqrt(std::max(0.0, (1 + turn) / 2));
+  return halfTurn > 0.0 && halfWidth * (1 / halfTurn - 1) <= 1.0 / 64;
+}
+
+void libraryPieces(Point const& a, Point const& b, Point const& c, Point const& d, double tolerance,
+                   std::vector<Point>& ends) {
+  Knots const k{fixedOf(a), fixedOf(b), fixedOf(c), fixedOf(d)};
+  Fixed last = k.a;
+  halveIntoPieces(k, tolerance * tolerance, last, ends);
+  // The end comes last even where the last piece ends there already (a piece of no length).
+  ends.push_back(d);
+}
 
 bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
                    std::vector<cairo_path_data_t>& thinned) {

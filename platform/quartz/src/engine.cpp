@@ -296,7 +296,10 @@ class ThinnedStroke {
         pattern.lengths.resize(std::size_t(dashes));
         cairo_get_dash(cr, pattern.lengths.data(), &pattern.offset);
         mBoxes = detail::dashedBoxes(device, style, pattern, mData);
-        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) return false;
+        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) {
+          if (!detail::dashedCurves(device, style, cairo_get_tolerance(cr), pattern, mData)) return false;
+          mRoundJoins = true;
+        }
         mOfDashes = true;
       }
     } catch (std::exception const&) {
@@ -310,6 +313,8 @@ class ThinnedStroke {
   // boxes of them, to be filled winding.
   bool ofDashes() const { return mOfDashes; }
   bool ofBoxes() const { return mBoxes; }
+  // Whether the dashes are to be joined round (those of curves, as the library joins their pieces).
+  bool roundJoins() const { return mRoundJoins; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
     cairo_matrix_t m;
@@ -323,11 +328,11 @@ class ThinnedStroke {
  private:
   std::vector<cairo_path_data_t> mData;
   cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
-  bool mOfDashes = false, mBoxes = false;
+  bool mOfDashes = false, mBoxes = false, mRoundJoins = false;
 };
 
-// cr's dashes (and fill rule) set aside while the path of its dashes is stroked (or of their
-// boxes filled winding), and then set again.
+// cr's dashes (and fill rule, and join) set aside while the path of its dashes is stroked (joined
+// round where `roundJoins`) or of their boxes filled winding, and then set again.
 class DashesAside {
  public:
   DashesAside() = default;
@@ -337,13 +342,16 @@ class DashesAside {
     if (mCr == nullptr) return;
     cairo_set_dash(mCr, mLengths.data(), int(mLengths.size()), mOffset);
     cairo_set_fill_rule(mCr, mRule);
+    cairo_set_line_join(mCr, mJoin);
   }
-  void setAside(cairo_t* cr) {
+  void setAside(cairo_t* cr, bool roundJoins) {
     mLengths.resize(std::size_t(cairo_get_dash_count(cr)));
     cairo_get_dash(cr, mLengths.data(), &mOffset);
     mRule = cairo_get_fill_rule(cr);
+    mJoin = cairo_get_line_join(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (roundJoins) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     mCr = cr;
   }
 
@@ -352,6 +360,7 @@ class DashesAside {
   std::vector<double> mLengths;
   double mOffset = 0.0;
   cairo_fill_rule_t mRule = CAIRO_FILL_RULE_WINDING;
+  cairo_line_join_t mJoin = CAIRO_LINE_JOIN_MITER;
 };
 
 }  // namespace
@@ -423,7 +432,7 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
     }
     if (thinned.take(cr, device)) {
       thinned.replacePath(cr);
-      if (thinned.ofDashes()) dashesAside.setAside(cr);
+      if (thinned.ofDashes()) dashesAside.setAside(cr, thinned.roundJoins());
       if (thinned.ofBoxes()) stroke = false;
       if (copied.path != nullptr) cairo_path_destroy(copied.path);
       copied.path = cairo_copy_path(cr);

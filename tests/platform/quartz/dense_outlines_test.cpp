@@ -22,6 +22,7 @@ namespace {
 
 using zkplatform::detail::AreaFill;
 using zkplatform::detail::dashedBoxes;
+using zkplatform::detail::dashedCurves;
 using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
@@ -344,6 +345,60 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
     EXPECT_EQ(dashes.empty(), !c.thinned);
     // Only the mitred steps are the library's boxes.
     EXPECT_EQ(dashedBoxes(path.path, c.style, c.dash, dashes), std::string(c.name) == "mitred steps (drawn in boxes)");
+  }
+}
+
+// A dashed smooth noisy line is drawn as the path of its dashes, lines only, about as much as its
+// width needs however many curves a pixel it holds (here under 400 lines a pixel across); one
+// whose curves do not pack into slivers, that the library would draw otherwise (a pen wider one
+// way or of one point, a mitre where two curves meet at an angle under a dash: here at a cusp,
+// or where a value is the one two before it, so that a curve leaves its point along no arm of
+// its own), or a path of lines, is left whole.
+TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
+  OutlineStyle const thin = roundLine(1);
+  OutlineStyle const thick = roundLine(5);
+  OutlineStyle square = roundLine(4);
+  square.cap = CAIRO_LINE_CAP_SQUARE;
+  OutlineStyle stretched = thin;
+  cairo_matrix_init_scale(&stretched.matrix, 2, 1);
+  OutlineStyle hairline = thin;
+  hairline.width = 0.02;
+  DashPattern dashes;
+  dashes.lengths = {6, 3};
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    OutlineStyle style;
+    bool dashed;
+  } const cases[] = {
+      {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thin, true},
+      {"3000 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 120000, 3000); }, thin, true},
+      {"thick, round caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thick, true},
+      {"square caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, true},
+      {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thin, true},
+      {"a cusp at every value", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thin, true},
+      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), false},
+      {"values alike two apart, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false},
+      {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thin, false},
+      {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thin, false},
+      {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, false},
+      {"under a pen of one point", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, hairline, false},
+      {"lines", [](cairo_t* cr) { noise(cr, 20000, 500); }, thin, false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Path const path(c.build);
+    std::vector<cairo_path_data_t> drawn;
+    EXPECT_EQ(dashedCurves(path.path, c.style, 0.1, dashes, drawn), c.dashed);
+    if (!c.dashed) {
+      EXPECT_TRUE(drawn.empty());
+      continue;
+    }
+    Kinds const whole(path.path->data, std::size_t(path.path->num_data)), kept(drawn.data(), drawn.size());
+    EXPECT_EQ(kept.curves, 0u);
+    EXPECT_EQ(kept.closes, 0u);
+    EXPECT_LT(segments(drawn.data(), drawn.size()), 400u * 40);
+    EXPECT_LT(kept.rows, whole.rows / 8);
   }
 }
 

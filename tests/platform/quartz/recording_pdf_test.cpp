@@ -1701,6 +1701,15 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"smooth, bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSmooth},
       {"smooth, closed", 0.7f, 2, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothClosed},
       {"smooth, then sparse, round joins", 0.9f, 3, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothThenSparse},
+      {"smooth, dashed, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0, Shape::kSmooth},
+      {"smooth, dashed, translucent, from a phase", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {5, 2, 1, 2}, 7.5,
+       Shape::kSmooth},
+      {"smooth, dashed, thick, round joins and caps", 0.7f, 6, LineJoin::Round, LineCap::Round, {8, 5}, 2,
+       Shape::kSmooth},
+      {"smooth, dashed, mitred, square caps", 1.0f, 4, LineJoin::Miter, LineCap::Square, {7, 6}, 0, Shape::kSmooth},
+      {"smooth, dashed, closed, round joins", 0.8f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 1, Shape::kSmoothClosed},
+      {"smooth, dashed, then sparse, bevelled", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9, 4}, 3,
+       Shape::kSmoothThenSparse},
   };
   struct Case {
     std::string name;
