@@ -21,11 +21,11 @@ namespace {
 
 // A run of fewer elements is kept whole: the curves near its ends would be most of it.
 constexpr std::size_t kFewestRunElements = 8;
-// The deep part of a run begins beyond the turns of this many of its curves furthest out, so
-// that many of them cross each place of it: where only one or two cross, the turn of another
+// The deep part of a run begins beyond the turns of this many of its curves furthest out each
+// way, so that as many cross each place of it: where only one or two cross, the turn of another
 // one crossing the place can take its paint away (the outline there winds the other way), and
 // the line through the sliver would not.
-constexpr std::size_t kTurnsBeyondTheDeep = 2;
+constexpr std::size_t kTurnsBeyondTheDeep = 3;
 // How far beyond those turns the deep part begins, in pixels, besides the width.
 constexpr double kDeepMargin = 1.0;
 // A piece of a curve that reaches into the deep part is halved (past the library's own pieces)
@@ -195,7 +195,7 @@ public:
         alongExtent(k, frame, lo, hi);
         lows.push_back(lo), highs.push_back(-hi);
       }
-      std::size_t const kth = std::min(lows.size() - 1, kTurnsBeyondTheDeep);
+      std::size_t const kth = std::min(lows.size(), kTurnsBeyondTheDeep) - 1;
       std::nth_element(lows.begin(), lows.begin() + std::ptrdiff_t(kth), lows.end());
       std::nth_element(highs.begin(), highs.begin() + std::ptrdiff_t(kth), highs.end());
       double const margin = 2 * mHalf + kDeepMargin;
