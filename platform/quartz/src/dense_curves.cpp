@@ -142,6 +142,19 @@ bool joinsAsRound(Point const& u, Point const& v, double halfWidth) {
   return halfTurn > 0.0 && halfWidth * (1 / halfTurn - 1) <= 1.0 / 64;
 }
 
+// The directions the library strokes a curve's ends along: from its first point to the next one
+// apart, and into its last from the one before apart (none where all four are one point).
+Point firstSlope(Knots const& k) {
+  for (Fixed const& p : {k.b, k.c, k.d})
+    if (p.x != k.a.x || p.y != k.a.y) return {double(p.x - k.a.x), double(p.y - k.a.y)};
+  return {0.0, 0.0};
+}
+Point lastSlope(Knots const& k) {
+  for (Fixed const& p : {k.c, k.b, k.a})
+    if (p.x != k.d.x || p.y != k.d.y) return {double(k.d.x - p.x), double(k.d.y - p.y)};
+  return {0.0, 0.0};
+}
+
 // The extremes of a cubic's coordinate u0..u3 over the curve.
 void cubicExtent(double u0, double u1, double u2, double u3, double& lo, double& hi) {
   lo = std::min(u0, u3), hi = std::max(u0, u3);
@@ -220,11 +233,7 @@ public:
     for (std::size_t k = 0; k < mF.elements.size(); ++k) {
       Element const& e = mF.elements[k];
       if (!mDeep[k].is) {
-        if (!mOpen) detail::put(mine, CAIRO_PATH_MOVE_TO, {from}), mOpen = true;
-        if (e.curve)
-          detail::put(mine, CAIRO_PATH_CURVE_TO, {e.b, e.c, e.d});
-        else
-          detail::put(mine, CAIRO_PATH_LINE_TO, {e.d});
+        putWhole(from, e, mine);
       } else {
         Fixed const a = fixedOf(from), d = fixedOf(e.d);
         Knots const knots = e.curve ? Knots{a, fixedOf(e.b), fixedOf(e.c), d}
@@ -232,7 +241,23 @@ public:
                                             {a.x + (d.x - a.x) / 3, a.y + (d.y - a.y) / 3},
                                             {a.x + 2 * (d.x - a.x) / 3, a.y + 2 * (d.y - a.y) / 3},
                                             d};
-        cut(knots, mDeep[k], mine, 0);
+        mLeaves.clear();
+        cut(knots, mDeep[k], 0);
+        Point const chord{double(d.x - a.x), double(d.y - a.y)};
+        if (!leavesJoinAsWhole(e.curve ? firstSlope(knots) : chord, e.curve ? lastSlope(knots) : chord)) {
+          putWhole(from, e, mine);
+        } else {
+          for (Leaf const& leaf : mLeaves) {
+            if (leaf.kept) {
+              if (!mOpen) detail::put(mine, CAIRO_PATH_MOVE_TO, {pointOf(leaf.k.a)}), mOpen = true;
+              detail::put(mine, CAIRO_PATH_CURVE_TO, {pointOf(leaf.k.b), pointOf(leaf.k.c), pointOf(leaf.k.d)});
+              continue;
+            }
+            // The first piece of the figure ends here.
+            if (mOpen && mFirstEnd == 0) mFirstEnd = mine.size();
+            mOpen = false;
+          }
+        }
       }
       from = e.d;
     }
@@ -262,6 +287,10 @@ private:
   };
   struct Line {
     Point a, b;
+  };
+  struct Leaf {
+    Knots k;
+    bool kept;
   };
 
   // What the outline reaches beyond a piece besides the half width: a cap's or a round join's
@@ -322,11 +351,22 @@ private:
     cubicExtent(f.along(from), f.along(e.b), f.along(e.c), f.along(e.d), lo, hi);
   }
 
-  // A curve (or a line as one) halved as the library halves it: a piece wholly inside the deep
-  // part (its outline within it) is dropped; one wholly outside it, or one the library draws as
-  // a single piece that reaches little into it, is kept as it is, so the library halves it
-  // into its own pieces again.
-  void cut(Knots const& k, Deep const& deep, std::vector<cairo_path_data_t>& mine, int depth) {
+  void putWhole(Point const& from, Element const& e, std::vector<cairo_path_data_t>& mine) {
+    if (!mOpen) detail::put(mine, CAIRO_PATH_MOVE_TO, {from}), mOpen = true;
+    if (e.curve)
+      detail::put(mine, CAIRO_PATH_CURVE_TO, {e.b, e.c, e.d});
+    else
+      detail::put(mine, CAIRO_PATH_LINE_TO, {e.d});
+  }
+
+  // A curve (or a line as one) halved as the library halves it, into mLeaves: a piece wholly
+  // inside the deep part (its outline within it) is dropped; one wholly outside it, or one the
+  // library draws as a single piece that reaches little into it, is kept as it is, so the
+  // library halves it into its own pieces again. A piece the library draws as one is halved
+  // further only where it strokes it as the line between its ends (the curve leaves and reaches
+  // them along that line): elsewhere (a cusp, a turn beyond an end) its outline there is the
+  // library's own, which the halves' would not be.
+  void cut(Knots const& k, Deep const& deep, int depth) {
     double lo = deep.frame.along(pointOf(k.a)), hi = lo;
     for (Fixed const& p : {k.b, k.c, k.d}) {
       double const a = deep.frame.along(pointOf(p));
@@ -334,22 +374,59 @@ private:
     }
     double const beyond = mHalf + reach();
     if (lo - beyond >= deep.from && hi + beyond <= deep.to) {
-      // The first piece of the figure ends here.
-      if (mOpen && mFirstEnd == 0) mFirstEnd = mine.size();
-      mOpen = false;
+      mLeaves.push_back({k, false});
       return;
     }
     bool const reachesIn = hi + beyond > deep.from && lo - beyond < deep.to;
     bool const flat = flatnessError(k) < mTolerance2;
-    if (!reachesIn || depth >= kDeepestHalving || (flat && hi - lo <= std::max(kLongestCut, 2 * mHalf))) {
-      if (!mOpen) detail::put(mine, CAIRO_PATH_MOVE_TO, {pointOf(k.a)}), mOpen = true;
-      detail::put(mine, CAIRO_PATH_CURVE_TO, {pointOf(k.b), pointOf(k.c), pointOf(k.d)});
+    Point const chord{double(k.d.x - k.a.x), double(k.d.y - k.a.y)};
+    if (!reachesIn || depth >= kDeepestHalving ||
+        (flat && (hi - lo <= std::max(kLongestCut, 2 * mHalf) || none(chord) || !sameWay(firstSlope(k), chord) ||
+                  !sameWay(lastSlope(k), chord)))) {
+      mLeaves.push_back({k, true});
       return;
     }
     Fixed const ab = half(k.a, k.b), bc = half(k.b, k.c), cd = half(k.c, k.d);
     Fixed const abbc = half(ab, bc), bccd = half(bc, cd), mid = half(abbc, bccd);
-    cut({k.a, ab, abbc, mid}, deep, mine, depth + 1);
-    cut({mid, bccd, cd, k.d}, deep, mine, depth + 1);
+    cut({k.a, ab, abbc, mid}, deep, depth + 1);
+    cut({mid, bccd, cd, k.d}, deep, depth + 1);
+  }
+
+  // Whether the pen's outline along u and along v lies within a 64th of a pixel of one another.
+  bool sameWay(Point const& u, Point const& v) const {
+    double const dot = u.x * v.x + u.y * v.y, cross = u.x * v.y - u.y * v.x;
+    return dot > 0.0 && std::fabs(cross) * 64 * mHalf <= std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+  }
+
+  // Whether the library strokes the kept pieces in mLeaves where they meet as it strokes the
+  // whole element there: where two meet, it joins them with the pen's own join, while within the
+  // curve it goes on from one piece to the next (round only where it turns back), so at a turn
+  // between them (a cusp, or the grid's rounding of a small piece's ends) a mitre would reach
+  // out, a bevel fall short and even a round join paint what the curve's own outline, winding
+  // back there, leaves; a piece's end within the curve (joined or capped) has the way the
+  // library goes on there; and the element's ends, which join its neighbours (or are capped),
+  // go the ways `first` and `last` of the element's own (the grid's rounding of a small piece
+  // turns them). Where not, the element is kept whole.
+  bool leavesJoinAsWhole(Point const& first, Point const& last) const {
+    // Within the curve, the library goes on from a piece's first point along the way to its
+    // next one, and no other.
+    auto const firstWay = [&](std::size_t i) {
+      Knots const& k = mLeaves[i].k;
+      return i == 0 ? firstSlope(k) : Point{double(k.b.x - k.a.x), double(k.b.y - k.a.y)};
+    };
+    auto const lastWay = [&](std::size_t i) {
+      Knots const& k = mLeaves[i].k;
+      return i + 1 == mLeaves.size() ? lastSlope(k) : Point{double(k.d.x - k.c.x), double(k.d.y - k.c.y)};
+    };
+    for (std::size_t i = 0; i < mLeaves.size(); ++i) {
+      if (!mLeaves[i].kept) continue;
+      Point const in = firstWay(i), out = lastWay(i);
+      if (none(in) || none(out)) return false;
+      if (i == 0 && !sameWay(in, first)) return false;
+      if (i + 1 == mLeaves.size() && !sameWay(out, last)) return false;
+      if (i > 0 && mLeaves[i - 1].kept && !joinsAsRound(lastWay(i - 1), in, mHalf)) return false;
+    }
+    return true;
   }
 
   void putLines(std::vector<cairo_path_data_t>& out) const {
@@ -364,6 +441,7 @@ private:
   bool mMitred;
   std::vector<Deep> mDeep;
   std::vector<Line> mLines;
+  std::vector<Leaf> mLeaves;
   Frame mFrame{};
   double mLo = 0.0, mHi = 0.0;
   bool mOpen = false;
