@@ -182,6 +182,9 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
   cairo_matrix_init_scale(&stretched.matrix, 2, 1);
   OutlineStyle turned = thinLine();
   cairo_matrix_init_rotate(&turned.matrix, 0.3);
+  OutlineStyle square = turned;
+  square.width = 4;
+  square.cap = CAIRO_LINE_CAP_SQUARE;
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
@@ -191,6 +194,8 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
       {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), true},
       {"500 values a pixel, thick, round", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, round, true},
       {"under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, turned, true},
+      // The square caps where its curves leave the deep parts lie along the runs, or are moved on.
+      {"thick, square caps, under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, true},
       {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thinLine(), true},
       {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thinLine(), false},
       {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thinLine(), false},

@@ -1620,8 +1620,10 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   // going on sparsely across the plot (the pattern's phase carried from the dense part on); a
   // step line, or one ending in a slanted line (which the library dashes otherwise).
   // A smooth line, too, of values on a thousand levels (many a value's neighbours equal, so it
-  // leaves the value level, or turns back on it), upright or slanted; and one whose curves leave
-  // each value upright, their control points on the levels of the values they join.
+  // leaves the value level, or turns back on it), upright or slanted, or on a hundred (where
+  // the ends of a run's deep part cut its curves at their turns, a square cap there would turn
+  // across the run); and one whose curves leave each value upright, their control points on the
+  // levels of the values they join.
   enum class Shape {
     kLine,
     kSteps,
@@ -1633,6 +1635,7 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
     kSmoothThenSparse,
     kSmoothOnLevels,
     kSmoothSlantedOnLevels,
+    kSmoothSlantedOnFewLevels,
     kSmoothLeavingUpright
   };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
@@ -1648,13 +1651,15 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       }
       return;
     }
-    if (shape == Shape::kSmoothOnLevels || shape == Shape::kSmoothSlantedOnLevels) {
-      if (shape == Shape::kSmoothSlantedOnLevels) {
+    if (shape == Shape::kSmoothOnLevels || shape == Shape::kSmoothSlantedOnLevels ||
+        shape == Shape::kSmoothSlantedOnFewLevels) {
+      if (shape != Shape::kSmoothOnLevels) {
         c.translate(320, 245);
         c.rotate(0.3);
         c.translate(-320, -245);
       }
-      smoothSeries(c, points, seed, 300.5, 40, 1000, 100.5, 300);
+      bool const few = shape == Shape::kSmoothSlantedOnFewLevels;
+      smoothSeries(c, points, few ? seed + 2 : seed, 300.5, 40, few ? 100 : 1000, 100.5, 300);
       return;
     }
     if (shape == Shape::kSmooth || shape == Shape::kSmoothClosed || shape == Shape::kSmoothThenSparse) {
@@ -1745,6 +1750,8 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothSlantedOnLevels},
       {"smooth, slanted, on levels, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
        Shape::kSmoothSlantedOnLevels},
+      {"smooth, slanted, on few levels, thick, mitred, square caps", 0.7f, 12, LineJoin::Miter, LineCap::Square, {},
+       0, Shape::kSmoothSlantedOnFewLevels},
       {"smooth, leaving each value upright, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0,
        Shape::kSmoothLeavingUpright},
       {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
