@@ -87,7 +87,11 @@ struct Figure {
   bool closed = false;
 };
 
-// The path's figures; false where a point is not finite. `curved` tells whether any is a curve.
+// How far from the origin the library's 24.8 units reach, in pixels.
+constexpr double kFarthestFixed = 8388608.0;
+
+// The path's figures; false where a point is not finite or lies beyond the library's 24.8 units
+// (where their sums would overflow). `curved` tells whether any is a curve.
 bool readFigures(cairo_path_t const* path, std::vector<Figure>& figures, bool& curved) {
   curved = false;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
@@ -100,7 +104,7 @@ bool readFigures(cairo_path_t const* path, std::vector<Figure>& figures, bool& c
     Point p[3];
     for (int k = 0; k < points; ++k) {
       p[k] = {path->data[i + 1 + k].point.x, path->data[i + 1 + k].point.y};
-      if (!std::isfinite(p[k].x) || !std::isfinite(p[k].y)) return false;
+      if (!(std::fabs(p[k].x) < kFarthestFixed) || !(std::fabs(p[k].y) < kFarthestFixed)) return false;
     }
     if (h.header.type == CAIRO_PATH_MOVE_TO) {
       figures.emplace_back();
