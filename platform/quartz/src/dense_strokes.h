@@ -51,7 +51,9 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
 // pixel): the pieces of its curves whose outline lies wholly inside it are dropped, and it is
 // drawn as one line through the sliver's middle. What reaches beyond it is kept as the library's
 // own halves of the curves, which it halves again into the pieces it would have drawn, so the
-// outline of their turns is the library's. A figure's first and last elements stay whole. False,
+// outline of their turns is the library's; an element whose halves the library would outline
+// otherwise where they meet (turning there, or their ends turned by its grid) stays whole, as do
+// a figure's first and last elements. False,
 // `thinned` empty, where the path holds no curve or most of its elements lie in no deep part.
 // The pixels differ from the whole path's within kMostThinnedLevels. Throws where memory runs
 // out.

@@ -182,25 +182,40 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
   cairo_matrix_init_scale(&stretched.matrix, 2, 1);
   OutlineStyle turned = thinLine();
   cairo_matrix_init_rotate(&turned.matrix, 0.3);
+  OutlineStyle square = turned;
+  square.width = 4;
+  square.cap = CAIRO_LINE_CAP_SQUARE;
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
     OutlineStyle style;
     bool thinned;
+    // A value for the x of a point amid the path, which the library would not have given.
+    std::function<double()> spoilt = nullptr;
   } const cases[] = {
       {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), true},
       {"500 values a pixel, thick, round", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, round, true},
       {"under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, turned, true},
+      // The square caps where its curves leave the deep parts lie along the runs, or are moved on.
+      {"thick, square caps, under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, true},
       {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thinLine(), true},
       {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thinLine(), false},
       {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thinLine(), false},
       {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, false},
       {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), false},
       {"lines", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), false},
+      {"a point not a number", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return std::nan(""); }},
+      {"a point at infinity", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return -HUGE_VAL; }},
+      {"a point beyond the library's grid", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return 1e12; }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     Path const path(c.build);
+    // The end of the curve amid the path: after the move's two entries, each curve has four.
+    if (c.spoilt) path.path->data[2 + 4 * (path.path->num_data / 8) + 3].point.x = c.spoilt();
     std::vector<cairo_path_data_t> thinned;
     EXPECT_EQ(thinnedCurves(path.path, c.style, 0.1, thinned), c.thinned);
     if (!c.thinned) {
