@@ -266,11 +266,6 @@ void put(std::vector<cairo_path_data_t>& out, cairo_path_data_type_t type, Point
   out.push_back(at);
 }
 
-// The pen is round in device units: the transform scales alike in every direction.
-bool roundPen(cairo_matrix_t const& m) {
-  double const a = m.xx * m.xx + m.yx * m.yx, b = m.xy * m.xy + m.yy * m.yy, c = m.xx * m.xy + m.yx * m.yy;
-  return a > 0.0 && std::fabs(a - b) <= 1e-9 * a && std::fabs(c) <= 1e-9 * a;
-}
 
 // The steepest a run's segments may lie off its line under `style`.
 double runSlope(OutlineStyle const& style) {
@@ -281,10 +276,6 @@ double runSlope(OutlineStyle const& style) {
   return std::min(kMostSlope, std::tan(std::asin(kMitreShare / limit)));
 }
 
-// The stroke's width in device units under a round pen.
-double deviceWidth(OutlineStyle const& style) {
-  return style.width * std::hypot(style.matrix.xx, style.matrix.yx);
-}
 
 // The library's rounding of a device coordinate to its 24.8 units.
 double fixedRound(double v) { return std::nearbyint(v * 256.0) / 256.0; }
@@ -964,6 +955,13 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
   }
   return true;
 }
+
+bool roundPen(cairo_matrix_t const& m) {
+  double const a = m.xx * m.xx + m.yx * m.yx, b = m.xy * m.xy + m.yy * m.yy, c = m.xx * m.xy + m.yx * m.yy;
+  return a > 0.0 && std::fabs(a - b) <= 1e-9 * a && std::fabs(c) <= 1e-9 * a;
+}
+
+double deviceWidth(OutlineStyle const& style) { return style.width * std::hypot(style.matrix.xx, style.matrix.yx); }
 
 }  // namespace zkplatform::detail
 

@@ -42,6 +42,29 @@ constexpr int kMostThinnedLevels = 40;
 // `thinned` empty, where it thins nothing worth the copy. Throws where memory runs out.
 bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vector<cairo_path_data_t>& thinned);
 
+// A stroke's path of curves (a smooth line's, in device units as the library holds it) with the
+// deep parts of its dense runs dropped, in `thinned`, to be stroked under `style` (a stroke's; its
+// transform may only scale and turn, alike in every direction) and the library's `tolerance`. A
+// run is a stretch of elements whose control points lie within kSliverPixels across the line of
+// its first one's chord, met at joins that a mitre does not sharpen. Its deep part lies
+// between the turns of its few curves furthest out each way (beyond them by the width and a
+// pixel): the pieces of its curves whose outline lies wholly inside it are dropped, and it is
+// drawn as one line through the sliver's middle. What reaches beyond it is kept as the library's
+// own halves of the curves, which it halves again into the pieces it would have drawn, so the
+// outline of their turns is the library's; an element whose halves the library would outline
+// otherwise where they meet (turning there, or their ends turned by its grid) stays whole, as do
+// a figure's first and last elements. False,
+// `thinned` empty, where the path holds no curve or most of its elements lie in no deep part.
+// The pixels differ from the whole path's within kMostThinnedLevels. Throws where memory runs
+// out.
+bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
+                   std::vector<cairo_path_data_t>& thinned);
+
+// The pen is round in device units: the transform scales alike in every direction.
+bool roundPen(cairo_matrix_t const& m);
+// A stroke's width in device units under a round pen.
+double deviceWidth(OutlineStyle const& style);
+
 // A dash pattern as the library holds it, in user units.
 struct DashPattern {
   std::vector<double> lengths;

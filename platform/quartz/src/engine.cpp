@@ -288,7 +288,9 @@ class ThinnedStroke {
     cairo_get_matrix(cr, &style.matrix);
     try {
       if (int const dashes = cairo_get_dash_count(cr); dashes == 0) {
-        if (!detail::thinnedStroke(device, style, mData)) return false;
+        if (!detail::thinnedStroke(device, style, mData) &&
+            !detail::thinnedCurves(device, style, cairo_get_tolerance(cr), mData))
+          return false;
       } else {
         detail::DashPattern pattern;
         pattern.lengths.resize(std::size_t(dashes));

@@ -26,6 +26,7 @@ using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
 using zkplatform::detail::OutlineStyle;
+using zkplatform::detail::thinnedCurves;
 using zkplatform::detail::thinnedStroke;
 
 constexpr int kWidth = 320, kHeight = 240;
@@ -70,6 +71,14 @@ void stepNoise(cairo_t* cr, int count, double perPixel, unsigned seed = 1) {
 OutlineStyle thinLine() {
   OutlineStyle s;
   s.stroke = true;
+  return s;
+}
+
+OutlineStyle roundLine(double width) {
+  OutlineStyle s = thinLine();
+  s.width = width;
+  s.join = CAIRO_LINE_JOIN_ROUND;
+  s.cap = CAIRO_LINE_CAP_ROUND;
   return s;
 }
 
@@ -123,6 +132,126 @@ TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
   }
 }
 
+// `count` values at random, `perPixel` a pixel across from x = 20, as a smooth line draws them:
+// a curve from each to the next, leaving each along its neighbours' chord; where `cusps`, each
+// curve leaves its point back the way the one before came in.
+void smoothNoise(cairo_t* cr, int count, double perPixel, unsigned seed = 1, bool cusps = false) {
+  std::mt19937 random(seed);
+  std::vector<double> y(static_cast<std::size_t>(count));
+  for (double& v : y) v = 10 + double(random() % 2000) / 10;
+  auto const x = [&](int i) { return 20 + i / perPixel; };
+  auto const slope = [&](int i) {
+    int const a = std::max(i - 1, 0), b = std::min(i + 1, count - 1);
+    return std::pair<double, double>{(x(b) - x(a)) / 6, (y[std::size_t(b)] - y[std::size_t(a)]) / 6};
+  };
+  cairo_move_to(cr, x(0), y[0]);
+  for (int i = 0; i + 1 < count; ++i) {
+    auto const [ax, ay] = slope(i);
+    auto const [bx, by] = slope(i + 1);
+    double const leave = cusps && i > 0 ? -1.0 : 1.0;
+    cairo_curve_to(cr, x(i) + ax, y[std::size_t(i)] + leave * ay, x(i + 1) - bx, y[std::size_t(i) + 1] - by,
+                   x(i + 1), y[std::size_t(i) + 1]);
+  }
+}
+
+// What a path hands the library of each kind, and the rows its lines and curves span in all
+// (each within its points' extremes), which the library's scan converter walks.
+struct Kinds {
+  std::size_t curves = 0, lines = 0, moves = 0, closes = 0;
+  double rows = 0.0;
+  Kinds(cairo_path_data_t const* data, std::size_t size) {
+    double y = 0.0;
+    for (std::size_t i = 0; i < size; i += std::size_t(data[i].header.length)) {
+      cairo_path_data_type_t const t = data[i].header.type;
+      (t == CAIRO_PATH_CURVE_TO ? curves : t == CAIRO_PATH_LINE_TO ? lines : t == CAIRO_PATH_MOVE_TO ? moves : closes)++;
+      if (t == CAIRO_PATH_CLOSE_PATH) continue;
+      double lo = y, hi = y;
+      for (int k = 1; k < data[i].header.length; ++k) lo = std::min(lo, data[i + k].point.y), hi = std::max(hi, data[i + k].point.y);
+      if (t != CAIRO_PATH_MOVE_TO) rows += hi - lo;
+      y = data[i + std::size_t(data[i].header.length) - 1].point.y;
+    }
+  }
+};
+
+// A smooth noisy line loses the deep parts of its runs; one whose curves do not pack into
+// slivers, or that the library would draw otherwise (a pen wider one way, joins a mitre
+// sharpens), or a path of lines, is left whole.
+TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
+  OutlineStyle const round = roundLine(5);
+  OutlineStyle stretched = thinLine();
+  cairo_matrix_init_scale(&stretched.matrix, 2, 1);
+  OutlineStyle turned = thinLine();
+  cairo_matrix_init_rotate(&turned.matrix, 0.3);
+  OutlineStyle square = turned;
+  square.width = 4;
+  square.cap = CAIRO_LINE_CAP_SQUARE;
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    OutlineStyle style;
+    bool thinned;
+    // A value for the x of a point amid the path, which the library would not have given.
+    std::function<double()> spoilt = nullptr;
+  } const cases[] = {
+      {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), true},
+      {"500 values a pixel, thick, round", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, round, true},
+      {"under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, turned, true},
+      // The square caps where its curves leave the deep parts lie along the runs, or are moved on.
+      {"thick, square caps, under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, true},
+      {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thinLine(), true},
+      {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thinLine(), false},
+      {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thinLine(), false},
+      {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, false},
+      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), false},
+      {"lines", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), false},
+      {"a point not a number", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return std::nan(""); }},
+      {"a point at infinity", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return -HUGE_VAL; }},
+      {"a point beyond the library's grid", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return 1e12; }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Path const path(c.build);
+    // The end of the curve amid the path: after the move's two entries, each curve has four.
+    if (c.spoilt) path.path->data[2 + 4 * (path.path->num_data / 8) + 3].point.x = c.spoilt();
+    std::vector<cairo_path_data_t> thinned;
+    EXPECT_EQ(thinnedCurves(path.path, c.style, 0.1, thinned), c.thinned);
+    if (!c.thinned) {
+      EXPECT_TRUE(thinned.empty());
+      continue;
+    }
+    Kinds const whole(path.path->data, std::size_t(path.path->num_data)), kept(thinned.data(), thinned.size());
+    // The library's pieces of the runs' ends and a line through each run's deep part: a
+    // fraction of the rows the whole path's curves cross.
+    EXPECT_LT(kept.rows, whole.rows / 8);
+    EXPECT_GT(kept.lines, 0u);
+    EXPECT_EQ(kept.closes, 0u);
+    // The figure begins where it did, and its last curve ends where it did.
+    EXPECT_EQ(thinned[0].header.type, CAIRO_PATH_MOVE_TO);
+    cairo_path_data_t last = path.path->data[1];
+    for (int i = 0; i < path.path->num_data; i += path.path->data[i].header.length)
+      if (path.path->data[i].header.type == CAIRO_PATH_CURVE_TO) last = path.path->data[i + 3];
+    bool const endKept = std::any_of(thinned.begin(), thinned.end(), [&](cairo_path_data_t const& d) {
+      return d.point.x == last.point.x && d.point.y == last.point.y;
+    });
+    EXPECT_TRUE(endKept);
+    cairo_path_data_t const& first = path.path->data[1];
+    if (whole.closes == 0) {
+      EXPECT_EQ(thinned[1].point.x, first.point.x);
+      EXPECT_EQ(thinned[1].point.y, first.point.y);
+    } else {
+      // The close's line, from the last point back to the first, and on along the first curve.
+      bool closing = false;
+      for (std::size_t i = 0; i + 1 < thinned.size(); i += std::size_t(thinned[i].header.length))
+        closing = closing || (thinned[i].header.type == CAIRO_PATH_LINE_TO && thinned[i + 1].point.x == first.point.x &&
+                              thinned[i + 1].point.y == first.point.y);
+      EXPECT_TRUE(closing);
+    }
+  }
+}
+
 // The lines a path hands the library, a close's among them.
 std::size_t segments(cairo_path_data_t const* data, std::size_t size) {
   std::size_t n = 0;
@@ -135,10 +264,7 @@ std::size_t segments(cairo_path_data_t const* data, std::size_t size) {
 // steps is about as much as its width needs: here under 400 lines a pixel across, where the
 // densest path holds over 2,000.
 TEST(DenseOutlines, ANoisySeriesDashedOrInStepsIsDrawnAsItsWidthNeeds) {
-  OutlineStyle round = thinLine();
-  round.width = 3;
-  round.join = CAIRO_LINE_JOIN_ROUND;
-  round.cap = CAIRO_LINE_CAP_ROUND;
+  OutlineStyle const round = roundLine(3);
   OutlineStyle square = thinLine();
   square.width = 4;
   square.cap = CAIRO_LINE_CAP_SQUARE;

@@ -1490,6 +1490,29 @@ void randomSeries(RecordingCanvas& c, int points, unsigned seed, double left = 3
   }
 }
 
+// The same as a smooth line draws it (of finer values, on `levels` of them across `height`
+// pixels from `top`): a curve from each value to the next, leaving each along its neighbours'
+// chord.
+void smoothSeries(RecordingCanvas& c, int points, unsigned seed, double left, double across, int levels = 9600,
+                  double top = 24.5, double height = 442) {
+  std::mt19937 random(seed);
+  std::vector<double> y(static_cast<std::size_t>(points));
+  for (double& v : y) v = top + height * 0.96 * double(random() % unsigned(levels)) / levels;
+  auto const x = [&](int i) { return left + across * i / (points - 1); };
+  auto const slope = [&](int i) {
+    int const a = std::max(i - 1, 0), b = std::min(i + 1, points - 1);
+    return std::pair<double, double>{(x(b) - x(a)) / 6, (y[std::size_t(b)] - y[std::size_t(a)]) / 6};
+  };
+  c.beginPath();
+  c.moveTo(x(0), y[0]);
+  for (int i = 0; i + 1 < points; ++i) {
+    auto const [ax, ay] = slope(i);
+    auto const [bx, by] = slope(i + 1);
+    c.cubicTo(x(i) + ax, y[std::size_t(i)] + ay, x(i + 1) - bx, y[std::size_t(i) + 1] - by, x(i + 1),
+              y[std::size_t(i) + 1]);
+  }
+}
+
 // One closed figure of `count` points about (cx, cy), each at the angle and radius `at` gives.
 void closedFigureAbout(RecordingCanvas& c, double cx, double cy, int count,
                        std::function<std::pair<double, double>(int)> const& at) {
@@ -1596,8 +1619,65 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   // the outline); as a step line, in two figures (each dashed from the pattern's start), or
   // going on sparsely across the plot (the pattern's phase carried from the dense part on); a
   // step line, or one ending in a slanted line (which the library dashes otherwise).
-  enum class Shape { kLine, kSteps, kStepsThenSlanted, kTwoFigures, kThenSparse };
+  // A smooth line, too, of values on a thousand levels (many a value's neighbours equal, so it
+  // leaves the value level, or turns back on it), upright or slanted, or on a hundred (where
+  // the ends of a run's deep part cut its curves at their turns, a square cap there would turn
+  // across the run); and one whose curves leave each value upright, their control points on the
+  // levels of the values they join.
+  enum class Shape {
+    kLine,
+    kSteps,
+    kStepsThenSlanted,
+    kTwoFigures,
+    kThenSparse,
+    kSmooth,
+    kSmoothClosed,
+    kSmoothThenSparse,
+    kSmoothOnLevels,
+    kSmoothSlantedOnLevels,
+    kSmoothSlantedOnFewLevels,
+    kSmoothLeavingUpright
+  };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
+    if (shape == Shape::kSmoothLeavingUpright) {
+      std::mt19937 random(seed);
+      double x = 300.5, y = 250;
+      c.beginPath();
+      c.moveTo(x, y);
+      for (int i = 1; i < points; ++i) {
+        double const nx = 300.5 + 40.0 * i / (points - 1), ny = 100.5 + 300 * double(random() % 9600) / 10000;
+        c.cubicTo(x, ny, nx, y, nx, ny);
+        x = nx, y = ny;
+      }
+      return;
+    }
+    if (shape == Shape::kSmoothOnLevels || shape == Shape::kSmoothSlantedOnLevels ||
+        shape == Shape::kSmoothSlantedOnFewLevels) {
+      if (shape != Shape::kSmoothOnLevels) {
+        c.translate(320, 245);
+        c.rotate(0.3);
+        c.translate(-320, -245);
+      }
+      bool const few = shape == Shape::kSmoothSlantedOnFewLevels;
+      smoothSeries(c, points, few ? seed + 2 : seed, 300.5, 40, few ? 100 : 1000, 100.5, 300);
+      return;
+    }
+    if (shape == Shape::kSmooth || shape == Shape::kSmoothClosed || shape == Shape::kSmoothThenSparse) {
+      // A smooth line's curves; closed by a line back to its start, or going on in curves
+      // across the plot a few pixels apart.
+      smoothSeries(c, points, seed, 20.5, 40);
+      if (shape == Shape::kSmoothClosed) c.closePath();
+      if (shape == Shape::kSmoothThenSparse) {
+        std::mt19937 random(seed + 2);
+        double x = 60.5, y = 300;
+        for (int i = 1; i <= 150; ++i) {
+          double const nx = 60.5 + 3.6 * i, ny = 24.5 + 442.0 * double(random() % 96) / 100;
+          c.cubicTo(x + 1.2, y, nx - 1.2, ny, nx, ny);
+          x = nx, y = ny;
+        }
+      }
+      return;
+    }
     if (shape == Shape::kSteps || shape == Shape::kStepsThenSlanted) {
       randomSteps(c, points, seed, 20.5, 40);
       if (shape == Shape::kStepsThenSlanted) c.lineTo(90.5, 300.5);
@@ -1657,6 +1737,25 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kStepsThenSlanted},
       {"steps, dashed, thick, mitred, square caps, ending slanted", 0.8f, 3, LineJoin::Miter, LineCap::Square,
        {7, 4}, 1, Shape::kStepsThenSlanted},
+      {"smooth, opaque, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmooth},
+      {"smooth, translucent", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmooth},
+      {"smooth, thick, round joins and caps", 0.8f, 6, LineJoin::Round, LineCap::Round, {}, 0, Shape::kSmooth},
+      {"smooth, thick, mitred, square caps", 1.0f, 5, LineJoin::Miter, LineCap::Square, {}, 0, Shape::kSmooth},
+      {"smooth, bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSmooth},
+      {"smooth, closed", 0.7f, 2, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothClosed},
+      {"smooth, then sparse, round joins", 0.9f, 3, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothThenSparse},
+      {"smooth, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
+      {"smooth, on levels, thin, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
+      {"smooth, slanted, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0,
+       Shape::kSmoothSlantedOnLevels},
+      {"smooth, slanted, on levels, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
+       Shape::kSmoothSlantedOnLevels},
+      {"smooth, slanted, on few levels, thick, mitred, square caps", 0.7f, 12, LineJoin::Miter, LineCap::Square, {},
+       0, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, leaving each value upright, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0,
+       Shape::kSmoothLeavingUpright},
+      {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
+       Shape::kSmoothLeavingUpright},
   };
   struct Case {
     std::string name;
