@@ -533,7 +533,63 @@ private:
   std::size_t mFirstEnd = 0;
 };
 
+// A curve's pieces as the library flattens it (halved until flat, a piece's start kept unless
+// it is where the last one began), onto `out` as lines.
+void flattenInto(Knots const& k, double tolerance2, Fixed& last, std::vector<cairo_path_data_t>& out) {
+  if (flatnessError(k) < tolerance2) {
+    if (k.a.x == last.x && k.a.y == last.y) return;
+    put(out, CAIRO_PATH_LINE_TO, {pointOf(k.a)});
+    last = k.a;
+    return;
+  }
+  Fixed const ab = half(k.a, k.b), bc = half(k.b, k.c), cd = half(k.c, k.d);
+  Fixed const abbc = half(ab, bc), bccd = half(bc, cd), mid = half(abbc, bccd);
+  flattenInto({k.a, ab, abbc, mid}, tolerance2, last, out);
+  flattenInto({mid, bccd, cd, k.d}, tolerance2, last, out);
+}
+
 }  // namespace
+
+bool flattenedCurves(cairo_path_t const* path, double tolerance, std::vector<cairo_path_data_t>& flat) {
+  flat.clear();
+  if (!(tolerance > 0.0)) return false;
+  bool curved = false;
+  for (int i = 0; i < path->num_data && !curved; i += path->data[i].header.length)
+    curved = path->data[i].header.type == CAIRO_PATH_CURVE_TO;
+  if (!curved) return false;
+  flat.reserve(std::size_t(path->num_data));
+  Point current{0.0, 0.0}, start{0.0, 0.0};
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    cairo_path_data_t const* const e = path->data + i;
+    cairo_path_data_type_t const type = e->header.type;
+    if (type == CAIRO_PATH_CLOSE_PATH) {
+      put(flat, type, {});
+      current = start;
+      continue;
+    }
+    int const points = type == CAIRO_PATH_CURVE_TO ? 3 : 1;
+    for (int k = 1; k <= points; ++k)
+      if (!(std::fabs(e[k].point.x) < kFarthestFixed) || !(std::fabs(e[k].point.y) < kFarthestFixed)) {
+        std::vector<cairo_path_data_t>().swap(flat);
+        return false;
+      }
+    Point const end{e[points].point.x, e[points].point.y};
+    if (type == CAIRO_PATH_CURVE_TO) {
+      Knots const k{fixedOf(current), fixedOf({e[1].point.x, e[1].point.y}), fixedOf({e[2].point.x, e[2].point.y}),
+                    fixedOf(end)};
+      // One whose control points lie on its ends is its chord.
+      bool const chord = k.a.x == k.b.x && k.a.y == k.b.y && k.c.x == k.d.x && k.c.y == k.d.y;
+      Fixed last = k.a;
+      if (!chord) flattenInto(k, tolerance * tolerance, last, flat);
+      put(flat, CAIRO_PATH_LINE_TO, {end});
+    } else {
+      put(flat, type, {end});
+      if (type == CAIRO_PATH_MOVE_TO) start = end;
+    }
+    current = end;
+  }
+  return true;
+}
 
 bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
                    std::vector<cairo_path_data_t>& thinned) {

@@ -60,6 +60,13 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
 bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
                    std::vector<cairo_path_data_t>& thinned);
 
+// A path (in device units as the library holds it) with its curves flattened as the library
+// flattens them to `tolerance` when it fills them: halved in its 24.8 units until their control
+// points lie within the tolerance of their chords, each piece a line. Filled, it covers what the
+// library's fill of the path covers. False, `flat` empty, where the path holds no curve or a
+// point lies beyond the library's units. Throws where memory runs out.
+bool flattenedCurves(cairo_path_t const* path, double tolerance, std::vector<cairo_path_data_t>& flat);
+
 // The pen is round in device units: the transform scales alike in every direction.
 bool roundPen(cairo_matrix_t const& m);
 // A stroke's width in device units under a round pen.

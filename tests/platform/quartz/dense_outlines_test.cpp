@@ -26,6 +26,7 @@ using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
 using zkplatform::detail::OutlineStyle;
+using zkplatform::detail::flattenedCurves;
 using zkplatform::detail::thinnedCurves;
 using zkplatform::detail::thinnedStroke;
 
@@ -250,6 +251,50 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
       EXPECT_TRUE(closing);
     }
   }
+}
+
+// A fill's curves are flattened as the library flattens them: point for point its own flat copy
+// of the path, at its tolerance and a coarser one, through closes, a curve whose control points
+// lie on its ends, and lines among the curves; a path of lines alone is left as it is.
+TEST(DenseOutlines, AFillsCurvesAreTheLibrarysOwnLines) {
+  auto const build = [](cairo_t* cr) {
+    smoothNoise(cr, 3000, 50);
+    cairo_curve_to(cr, 90, 100, 95, 120, 95, 120);
+    cairo_line_to(cr, 95, 210);
+    cairo_line_to(cr, 20, 210);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 200, 20);
+    cairo_curve_to(cr, 200, 20, 260, 90, 260, 90);
+    cairo_curve_to(cr, 300, 20, 240, 200, 210, 60);
+    cairo_close_path(cr);
+  };
+  for (double tolerance : {0.1, 0.5}) {
+    SCOPED_TRACE(tolerance);
+    cairo_surface_t* const s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* const cr = cairo_create(s);
+    cairo_set_tolerance(cr, tolerance);
+    build(cr);
+    cairo_path_t* const path = cairo_copy_path(cr);
+    cairo_path_t* const library = cairo_copy_path_flat(cr);
+    std::vector<cairo_path_data_t> flat;
+    ASSERT_TRUE(flattenedCurves(path, tolerance, flat));
+    ASSERT_EQ(flat.size(), std::size_t(library->num_data));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < flat.size(); i += std::size_t(flat[i].header.length)) {
+      differing += flat[i].header.type != library->data[i].header.type || flat[i].header.length != library->data[i].header.length;
+      if (flat[i].header.length == 2)
+        differing += flat[i + 1].point.x != library->data[i + 1].point.x || flat[i + 1].point.y != library->data[i + 1].point.y;
+    }
+    EXPECT_EQ(differing, 0u);
+    cairo_path_destroy(library);
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+  }
+  Path const lines([](cairo_t* cr) { noise(cr, 2000, 50); });
+  std::vector<cairo_path_data_t> flat;
+  EXPECT_FALSE(flattenedCurves(lines.path, 0.1, flat));
+  EXPECT_TRUE(flat.empty());
 }
 
 // The lines a path hands the library, a close's among them.

@@ -1775,18 +1775,22 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                        noise(c, 1, line.shape, line.dash.empty() ? 12000 : 6000);
                        c.strokePath();
                      }});
-  cases.push_back({"an area, translucent, and its outline", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
-                     chartPage(c);
-                     for (bool filled : {true, false}) {
-                       noise(c, 2, Shape::kLine);
-                       c.lineTo(60.5, 466.5);
-                       c.lineTo(20.5, 466.5);
-                       c.closePath();
-                       c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.6f);
-                       c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
-                       filled ? c.fillPath(FillRule::EvenOdd) : c.strokePath();
-                     }
-                   }});
+  // An area of lines, and a smooth one (its border's curves filled as the library's own lines
+  // for them, by their cover).
+  for (bool smooth : {false, true})
+    cases.push_back({smooth ? "a smooth area, translucent, and its outline" : "an area, translucent, and its outline",
+                     detail::kMostThinnedLevels, [&, smooth](RecordingCanvas& c) {
+                       chartPage(c);
+                       for (bool filled : {true, false}) {
+                         noise(c, smooth ? 3 : 2, smooth ? Shape::kSmooth : Shape::kLine);
+                         c.lineTo(60.5, 466.5);
+                         c.lineTo(20.5, 466.5);
+                         c.closePath();
+                         c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.6f);
+                         c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
+                         filled ? c.fillPath(smooth ? FillRule::NonZero : FillRule::EvenOdd) : c.strokePath();
+                       }
+                     }});
   // Spokes of random length from the centre, one closed figure, as a radar chart's series (a
   // tenth of a turn of them).
   for (bool dashed : {false, true})
