@@ -51,7 +51,9 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
 // pixel): the pieces of its curves whose outline lies wholly inside it are dropped, and it is
 // drawn as one line through the sliver's middle. What reaches beyond it is kept as the library's
 // own halves of the curves, which it halves again into the pieces it would have drawn, so the
-// outline of their turns is the library's. A figure's first and last elements stay whole. False,
+// outline of their turns is the library's; an element whose halves the library would outline
+// otherwise where they meet (turning there, or their ends turned by its grid) stays whole, as do
+// a figure's first and last elements. False,
 // `thinned` empty, where the path holds no curve or most of its elements lie in no deep part.
 // The pixels differ from the whole path's within kMostThinnedLevels. Throws where memory runs
 // out.
@@ -75,6 +77,13 @@ void libraryPieces(DevicePoint const& a, DevicePoint const& b, DevicePoint const
 // within a 64th of a pixel, at `halfWidth`.
 bool joinsAsRound(DevicePoint const& u, DevicePoint const& v, double halfWidth);
 
+// A path (in device units as the library holds it) with its curves flattened as the library
+// flattens them to `tolerance` when it fills them: halved in its 24.8 units until their control
+// points lie within the tolerance of their chords, each piece a line. Filled, it covers what the
+// library's fill of the path covers. False, `flat` empty, where the path holds no curve or a
+// point lies beyond the library's units. Throws where memory runs out.
+bool flattenedCurves(cairo_path_t const* path, double tolerance, std::vector<cairo_path_data_t>& flat);
+
 // The pen is round in device units: the transform scales alike in every direction.
 bool roundPen(cairo_matrix_t const& m);
 // A stroke's width in device units under a round pen.
@@ -95,22 +104,6 @@ struct DashPattern {
 // (see kMostThinnedLevels). False, `dashes` empty, where that leaves too much to be worth it.
 // Throws where memory runs out.
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
-                  std::vector<cairo_path_data_t>& dashes);
-
-// A dashed stroke's path of curves (a smooth line's, in device units as the library holds it)
-// made the path of its dashes, as dashedStroke makes a path of lines, to be stroked undashed
-// under `style` with round joins. The library dashes a curve as the pieces it flattens it into
-// under its `tolerance` (libraryPieces), each dashed as a line, faced along it and joined round;
-// where a dash goes over a curve's end, it faces the stroke there along the curve's tangent too,
-// joined round to the pieces and by the style's join to the next element. So the curves are
-// flattened so, figure by figure in parts of a bounded length, their pieces dashed, and a dash
-// going over a curve's end takes a short step along the tangent there (so that its caps and
-// joins are the library's); where the path runs back and forth across a sliver, the dashes deep
-// inside are one line. False, `dashes` empty, where the path holds no curve, where a dash goes
-// over a join that the style draws otherwise than a round one by more than a sixteenth of a
-// pixel's area (where a control point lies on its curve's end, the library's units turn the
-// tangent), or where that leaves too much to be worth it. Throws where memory runs out.
-bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes);
 
 // A dashed stroke of level and upright lines only, mitred, capped square or not at all, which

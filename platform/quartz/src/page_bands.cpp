@@ -8,8 +8,10 @@
 #include <new>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "box_raster.h"
+#include "dense_strokes.h"
 #include "box_union.h"
 #include "area_fill.h"
 #include "outline_stripes.h"
@@ -1403,9 +1405,17 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
   try {
     DevicePath held;
     bool identity = inDevice;
-    cairo_path_t const* const path = devicePath(cr, copied, held, identity);
+    cairo_path_t const* path = devicePath(cr, copied, held, identity);
     detail::OutlineStyle style;
     style.stroke = op == kStroke;
+    // A fill's curves (a smooth area's border) as the library's own lines for them.
+    std::vector<cairo_path_data_t> flatData;
+    cairo_path_t flat{CAIRO_STATUS_SUCCESS, nullptr, 0};
+    if (!style.stroke && detail::flattenedCurves(path, cairo_get_tolerance(cr), flatData)) {
+      flat.data = flatData.data();
+      flat.num_data = int(flatData.size());
+      path = &flat;
+    }
     style.rule = cairo_get_fill_rule(cr);
     if (style.stroke) {
       cairo_get_matrix(cr, &style.matrix);

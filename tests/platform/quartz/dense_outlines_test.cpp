@@ -27,6 +27,7 @@ using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
 using zkplatform::detail::OutlineStyle;
+using zkplatform::detail::flattenedCurves;
 using zkplatform::detail::thinnedCurves;
 using zkplatform::detail::thinnedStroke;
 
@@ -183,25 +184,40 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
   cairo_matrix_init_scale(&stretched.matrix, 2, 1);
   OutlineStyle turned = thinLine();
   cairo_matrix_init_rotate(&turned.matrix, 0.3);
+  OutlineStyle square = turned;
+  square.width = 4;
+  square.cap = CAIRO_LINE_CAP_SQUARE;
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
     OutlineStyle style;
     bool thinned;
+    // A value for the x of a point amid the path, which the library would not have given.
+    std::function<double()> spoilt = nullptr;
   } const cases[] = {
       {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), true},
       {"500 values a pixel, thick, round", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, round, true},
       {"under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, turned, true},
+      // The square caps where its curves leave the deep parts lie along the runs, or are moved on.
+      {"thick, square caps, under a turned pen", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, true},
       {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thinLine(), true},
       {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thinLine(), false},
       {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thinLine(), false},
       {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, false},
       {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), false},
       {"lines", [](cairo_t* cr) { noise(cr, 20000, 500); }, thinLine(), false},
+      {"a point not a number", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return std::nan(""); }},
+      {"a point at infinity", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return -HUGE_VAL; }},
+      {"a point beyond the library's grid", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), false,
+       [] { return 1e12; }},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     Path const path(c.build);
+    // The end of the curve amid the path: after the move's two entries, each curve has four.
+    if (c.spoilt) path.path->data[2 + 4 * (path.path->num_data / 8) + 3].point.x = c.spoilt();
     std::vector<cairo_path_data_t> thinned;
     EXPECT_EQ(thinnedCurves(path.path, c.style, 0.1, thinned), c.thinned);
     if (!c.thinned) {
@@ -236,6 +252,50 @@ TEST(DenseOutlines, ASmoothNoisyLineLosesTheDeepPartsOfItsRuns) {
       EXPECT_TRUE(closing);
     }
   }
+}
+
+// A fill's curves are flattened as the library flattens them: point for point its own flat copy
+// of the path, at its tolerance and a coarser one, through closes, a curve whose control points
+// lie on its ends, and lines among the curves; a path of lines alone is left as it is.
+TEST(DenseOutlines, AFillsCurvesAreTheLibrarysOwnLines) {
+  auto const build = [](cairo_t* cr) {
+    smoothNoise(cr, 3000, 50);
+    cairo_curve_to(cr, 90, 100, 95, 120, 95, 120);
+    cairo_line_to(cr, 95, 210);
+    cairo_line_to(cr, 20, 210);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 200, 20);
+    cairo_curve_to(cr, 200, 20, 260, 90, 260, 90);
+    cairo_curve_to(cr, 300, 20, 240, 200, 210, 60);
+    cairo_close_path(cr);
+  };
+  for (double tolerance : {0.1, 0.5}) {
+    SCOPED_TRACE(tolerance);
+    cairo_surface_t* const s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* const cr = cairo_create(s);
+    cairo_set_tolerance(cr, tolerance);
+    build(cr);
+    cairo_path_t* const path = cairo_copy_path(cr);
+    cairo_path_t* const library = cairo_copy_path_flat(cr);
+    std::vector<cairo_path_data_t> flat;
+    ASSERT_TRUE(flattenedCurves(path, tolerance, flat));
+    ASSERT_EQ(flat.size(), std::size_t(library->num_data));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < flat.size(); i += std::size_t(flat[i].header.length)) {
+      differing += flat[i].header.type != library->data[i].header.type || flat[i].header.length != library->data[i].header.length;
+      if (flat[i].header.length == 2)
+        differing += flat[i + 1].point.x != library->data[i + 1].point.x || flat[i + 1].point.y != library->data[i + 1].point.y;
+    }
+    EXPECT_EQ(differing, 0u);
+    cairo_path_destroy(library);
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+  }
+  Path const lines([](cairo_t* cr) { noise(cr, 2000, 50); });
+  std::vector<cairo_path_data_t> flat;
+  EXPECT_FALSE(flattenedCurves(lines.path, 0.1, flat));
+  EXPECT_TRUE(flat.empty());
 }
 
 // The lines a path hands the library, a close's among them.

@@ -1490,12 +1490,14 @@ void randomSeries(RecordingCanvas& c, int points, unsigned seed, double left = 3
   }
 }
 
-// The same as a smooth line draws it (of finer values): a curve from each value to the next,
-// leaving each along its neighbours' chord.
-void smoothSeries(RecordingCanvas& c, int points, unsigned seed, double left, double across) {
+// The same as a smooth line draws it (of finer values, on `levels` of them across `height`
+// pixels from `top`): a curve from each value to the next, leaving each along its neighbours'
+// chord.
+void smoothSeries(RecordingCanvas& c, int points, unsigned seed, double left, double across, int levels = 9600,
+                  double top = 24.5, double height = 442) {
   std::mt19937 random(seed);
   std::vector<double> y(static_cast<std::size_t>(points));
-  for (double& v : y) v = 24.5 + 442.0 * double(random() % 9600) / 10000;
+  for (double& v : y) v = top + height * 0.96 * double(random() % unsigned(levels)) / levels;
   auto const x = [&](int i) { return left + across * i / (points - 1); };
   auto const slope = [&](int i) {
     int const a = std::max(i - 1, 0), b = std::min(i + 1, points - 1);
@@ -1617,8 +1619,49 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   // the outline); as a step line, in two figures (each dashed from the pattern's start), or
   // going on sparsely across the plot (the pattern's phase carried from the dense part on); a
   // step line, or one ending in a slanted line (which the library dashes otherwise).
-  enum class Shape { kLine, kSteps, kStepsThenSlanted, kTwoFigures, kThenSparse, kSmooth, kSmoothClosed, kSmoothThenSparse };
+  // A smooth line, too, of values on a thousand levels (many a value's neighbours equal, so it
+  // leaves the value level, or turns back on it), upright or slanted, or on a hundred (where
+  // the ends of a run's deep part cut its curves at their turns, a square cap there would turn
+  // across the run); and one whose curves leave each value upright, their control points on the
+  // levels of the values they join.
+  enum class Shape {
+    kLine,
+    kSteps,
+    kStepsThenSlanted,
+    kTwoFigures,
+    kThenSparse,
+    kSmooth,
+    kSmoothClosed,
+    kSmoothThenSparse,
+    kSmoothOnLevels,
+    kSmoothSlantedOnLevels,
+    kSmoothSlantedOnFewLevels,
+    kSmoothLeavingUpright
+  };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
+    if (shape == Shape::kSmoothLeavingUpright) {
+      std::mt19937 random(seed);
+      double x = 300.5, y = 250;
+      c.beginPath();
+      c.moveTo(x, y);
+      for (int i = 1; i < points; ++i) {
+        double const nx = 300.5 + 40.0 * i / (points - 1), ny = 100.5 + 300 * double(random() % 9600) / 10000;
+        c.cubicTo(x, ny, nx, y, nx, ny);
+        x = nx, y = ny;
+      }
+      return;
+    }
+    if (shape == Shape::kSmoothOnLevels || shape == Shape::kSmoothSlantedOnLevels ||
+        shape == Shape::kSmoothSlantedOnFewLevels) {
+      if (shape != Shape::kSmoothOnLevels) {
+        c.translate(320, 245);
+        c.rotate(0.3);
+        c.translate(-320, -245);
+      }
+      bool const few = shape == Shape::kSmoothSlantedOnFewLevels;
+      smoothSeries(c, points, few ? seed + 2 : seed, 300.5, 40, few ? 100 : 1000, 100.5, 300);
+      return;
+    }
     if (shape == Shape::kSmooth || shape == Shape::kSmoothClosed || shape == Shape::kSmoothThenSparse) {
       // A smooth line's curves; closed by a line back to its start, or going on in curves
       // across the plot a few pixels apart.
@@ -1710,6 +1753,18 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"smooth, dashed, closed, round joins", 0.8f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 1, Shape::kSmoothClosed},
       {"smooth, dashed, then sparse, bevelled", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9, 4}, 3,
        Shape::kSmoothThenSparse},
+      {"smooth, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
+      {"smooth, on levels, thin, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
+      {"smooth, slanted, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0,
+       Shape::kSmoothSlantedOnLevels},
+      {"smooth, slanted, on levels, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
+       Shape::kSmoothSlantedOnLevels},
+      {"smooth, slanted, on few levels, thick, mitred, square caps", 0.7f, 12, LineJoin::Miter, LineCap::Square, {},
+       0, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, leaving each value upright, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0,
+       Shape::kSmoothLeavingUpright},
+      {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
+       Shape::kSmoothLeavingUpright},
   };
   struct Case {
     std::string name;
@@ -1729,18 +1784,22 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                        noise(c, 1, line.shape, line.dash.empty() ? 12000 : 6000);
                        c.strokePath();
                      }});
-  cases.push_back({"an area, translucent, and its outline", detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
-                     chartPage(c);
-                     for (bool filled : {true, false}) {
-                       noise(c, 2, Shape::kLine);
-                       c.lineTo(60.5, 466.5);
-                       c.lineTo(20.5, 466.5);
-                       c.closePath();
-                       c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.6f);
-                       c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
-                       filled ? c.fillPath(FillRule::EvenOdd) : c.strokePath();
-                     }
-                   }});
+  // An area of lines, and a smooth one (its border's curves filled as the library's own lines
+  // for them, by their cover).
+  for (bool smooth : {false, true})
+    cases.push_back({smooth ? "a smooth area, translucent, and its outline" : "an area, translucent, and its outline",
+                     detail::kMostThinnedLevels, [&, smooth](RecordingCanvas& c) {
+                       chartPage(c);
+                       for (bool filled : {true, false}) {
+                         noise(c, smooth ? 3 : 2, smooth ? Shape::kSmooth : Shape::kLine);
+                         c.lineTo(60.5, 466.5);
+                         c.lineTo(20.5, 466.5);
+                         c.closePath();
+                         c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.6f);
+                         c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
+                         filled ? c.fillPath(smooth ? FillRule::NonZero : FillRule::EvenOdd) : c.strokePath();
+                       }
+                     }});
   // Spokes of random length from the centre, one closed figure, as a radar chart's series (a
   // tenth of a turn of them).
   for (bool dashed : {false, true})
