@@ -106,6 +106,22 @@ struct DashPattern {
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes);
 
+// A dashed stroke's path of curves (a smooth line's, in device units as the library holds it)
+// made the path of its dashes, as dashedStroke makes a path of lines, to be stroked undashed
+// under `style` with round joins. The library dashes a curve as the pieces it flattens it into
+// under its `tolerance` (libraryPieces), each dashed as a line, faced along it and joined round;
+// where a dash goes over a curve's end, it faces the stroke there along the curve's tangent too,
+// joined round to the pieces and by the style's join to the next element. So the curves are
+// flattened so, figure by figure in parts of a bounded length, their pieces dashed, and a dash
+// going over a curve's end takes a short step along the tangent there (so that its caps and
+// joins are the library's); where the path runs back and forth across a sliver, the dashes deep
+// inside are one line. False, `dashes` empty, where the path holds no curve, where a dash goes
+// over a join that the style draws otherwise than a round one by more than a sixteenth of a
+// pixel's area (where a control point lies on its curve's end, the library's units turn the
+// tangent), or where that leaves too much to be worth it. Throws where memory runs out.
+bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
+                  std::vector<cairo_path_data_t>& dashes);
+
 // A dashed stroke of level and upright lines only, mitred, capped square or not at all, which
 // the library dashes in boxes of its own (dashedStroke leaves it), as the path of the library's
 // boxes, to be filled winding, in `boxes`; where it steps up and down a sliver, the boxes deep
