@@ -85,9 +85,6 @@ struct Figure {
   bool closed = false;
 };
 
-// How far from the origin the library's 24.8 units reach, in pixels.
-constexpr double kFarthestFixed = 8388608.0;
-
 // The path's figures; false where a point is not finite or lies beyond the library's 24.8 units
 // (where their sums would overflow). `curved` tells whether any is a curve.
 bool readFigures(cairo_path_t const* path, std::vector<Figure>& figures, bool& curved) {

@@ -33,6 +33,17 @@ struct Figure {
     bool leaving;
   };
   std::vector<Face> faces;
+  // The points, in order, where the style mitres or bevels a join otherwise than a round one
+  // draws it, and the ways the stroke comes in and goes on there: where a dash goes over one,
+  // its mitre's corner beyond the round join is drawn besides the dashes.
+  // A bevel (where the caps are butt) is drawn so too: the dash broken there, faced along the
+  // ways in and on, and the bevel's corner drawn besides.
+  struct Corner {
+    std::size_t point;
+    Point in, out;
+    bool bevel;
+  };
+  std::vector<Corner> corners;
 };
 
 // The path's figures; false where it holds a curve.
@@ -405,6 +416,12 @@ class Dasher {
   std::size_t pointsOut() const { return mPointsOut; }
   // Whether a dash went on over a point its part watched.
   bool dashedOverSharpJoin() const { return mOverWatched; }
+  // A mitred or bevelled join a dash went on over: where, and the ways in and on.
+  struct Mitre {
+    Point at, in, out;
+    bool bevel;
+  };
+  std::vector<Mitre> const& mitres() const { return mMitres; }
 
  private:
   struct Held {
@@ -449,6 +466,7 @@ class Dasher {
   bool mAnyWay = false;
   // The figure's: closed, of any length so far; whether the open dash comes from a part before.
   bool mClosed = false, mAnyLength = false, mCarried = false, mOverWatched = false;
+  std::vector<Mitre> mMitres;
 };
 
 void Dasher::figure(Figure const& f) {
@@ -474,14 +492,29 @@ void Dasher::walk(Figure const& f) {
   mCarried = mOpen;
   bool& anyLength = mAnyLength;
   std::size_t const segments = f.closed ? n : n - 1;
-  std::size_t watch = 0;
-  // Whether the pattern is on at point k of the part's watched ones.
-  auto const over = [&](std::size_t k) {
+  std::size_t watch = 0, corner = 0;
+  // Whether the pattern is on at point k of the part's watched ones, and the mitres a dash goes
+  // over: the library joins where a dash goes on over a point, and at the close where the
+  // figure's first dash starts at its start (`closing`: k is the part's last point).
+  auto const over = [&](std::size_t k, bool closing) {
     while (watch < f.watched.size() && f.watched[watch] < k) ++watch;
     if (watch < f.watched.size() && f.watched[watch] == k && mWalk.on()) mOverWatched = true;
+    while (corner < f.corners.size() && f.corners[corner].point < k) ++corner;
+    if (corner < f.corners.size() && f.corners[corner].point == k) {
+      Figure::Corner const& c = f.corners[corner++];
+      if (mWalk.on() && mOpen && (!closing || (mClosed && mWalk.startsOn()))) {
+        // A bevel breaks the dash; a closing one is left to the library.
+        if (c.bevel && closing) {
+          mOverWatched = true;
+          return;
+        }
+        if (c.bevel) endDash();
+        mMitres.push_back({q[k], c.in, c.out, c.bevel});
+      }
+    }
   };
   for (std::size_t k = 0; k < segments; ++k) {
-    over(k);
+    over(k, false);
     Point const& a = q[k];
     Point const& b = q[(k + 1) % n];
     if (a == b) continue;
@@ -528,7 +561,7 @@ void Dasher::walk(Figure const& f) {
     // The pattern turns on where the segment ends: as above.
     if (mWalk.on() && !mOpen) piece(k, stepFrom(b, a, b), b, 0.0);
   }
-  over(n - 1);
+  over(n - 1, true);
 }
 
 void Dasher::end(Point const& start, bool anyElement) {
@@ -604,9 +637,12 @@ void Dasher::piece(std::size_t segment, Point const& from, Point const& to, doub
 Point const* Dasher::face(std::size_t point, bool leaving) const {
   std::vector<Figure::Face> const& faces = mF->faces;
   if (faces.empty()) return nullptr;
-  auto const at = std::lower_bound(faces.begin(), faces.end(), point,
-                                   [](Figure::Face const& f, std::size_t p) { return f.point < p; });
-  return at != faces.end() && at->point == point && at->leaving == leaving ? &at->way : nullptr;
+  // A point may have two faces, the one the stroke comes by and the one it leaves by.
+  for (auto at = std::lower_bound(faces.begin(), faces.end(), point,
+                                  [](Figure::Face const& f, std::size_t p) { return f.point < p; });
+       at != faces.end() && at->point == point; ++at)
+    if (at->leaving == leaving) return &at->way;
+  return nullptr;
 }
 
 namespace {
@@ -1040,8 +1076,9 @@ constexpr double kMostJoinArea = 1.0 / 16;
 }  // namespace
 
 bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
-                  std::vector<cairo_path_data_t>& dashes) {
+                  std::vector<cairo_path_data_t>& dashes, std::vector<cairo_path_data_t>& corners) {
   dashes.clear();
+  corners.clear();
   double period = 0.0;
   if (!walkable(path, style, dash, period) || !(tolerance > 0.0) || !(period > tolerance)) return false;
   double const halfWidth = deviceWidth(style) / 2;
@@ -1051,7 +1088,7 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     cairo_path_data_t const* const e = path->data + i;
     for (int k = 1; k < e->header.length; ++k)
-      if (!std::isfinite(e[k].point.x) || !std::isfinite(e[k].point.y)) return false;
+      if (!(std::fabs(e[k].point.x) < kFarthestFixed) || !(std::fabs(e[k].point.y) < kFarthestFixed)) return false;
     curved = curved || e->header.type == CAIRO_PATH_CURVE_TO;
   }
   if (!curved) return false;
@@ -1066,6 +1103,8 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
   // The way the last element came to the current point, and the way the figure's first left.
   Point in{0.0, 0.0}, first{0.0, 0.0};
   bool open = false, anyElement = false;
+  // Whether the last element was a curve whose way in at its end is not yet a face.
+  bool curveCame = false;
   auto const none = [](Point const& v) { return v.x == 0.0 && v.y == 0.0; };
   auto const walk = [&]() {
     Figure& part = parts[at];
@@ -1075,6 +1114,7 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     parts[at].points.assign(1, part.points.back());
     parts[at].watched.clear();
     parts[at].faces.clear();
+    parts[at].corners.clear();
   };
   auto const endFigure = [&]() {
     if (!open) return;
@@ -1089,13 +1129,27 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
   };
   // The join at the current point going on by `out`: where the style's differs from a round
   // one, the dasher is to tell whether a dash goes on over it.
+  // The join at the current point going on by `out`: where the style's differs from a round
+  // one, the dasher is to tell whether a dash goes on over it. A mitre's corner is drawn besides
+  // the dashes (the stroke faced there along the curve it comes by, as the library faces it);
+  // any other such join leaves the path whole.
   auto const join = [&](Point const& out) {
     if (none(out)) return;
     if (none(first)) first = out;
-    if (!none(in) && offRound(in, out, style, halfWidth) > kMostJoinArea)
-      parts[at].watched.push_back(parts[at].points.size() - 1);
+    if (!none(in) && offRound(in, out, style, halfWidth) > kMostJoinArea) {
+      std::size_t const point = parts[at].points.size() - 1;
+      bool const mitre = style.join == CAIRO_LINE_JOIN_MITER && mitred(in, out, style.miter);
+      if (mitre || style.cap == CAIRO_LINE_CAP_BUTT) {
+        parts[at].corners.push_back({point, in, out, !mitre});
+        if (curveCame) parts[at].faces.push_back({point, in, false});
+      } else {
+        parts[at].watched.push_back(point);
+      }
+    }
+    curveCame = false;
     in = out;
   };
+
   for (int i = 0; i < path->num_data && !dasher.dashedOverSharpJoin(); i += path->data[i].header.length) {
     cairo_path_data_t const* const e = path->data + i;
     cairo_path_data_type_t const type = e->header.type;
@@ -1120,7 +1174,9 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
       parts[at].points.assign(1, start);
       parts[at].watched.clear();
       parts[at].faces.clear();
+      parts[at].corners.clear();
       in = first = {0.0, 0.0};
+      curveCame = false;
       // Whether the figure closes, before its next move.
       bool closes = false;
       for (int j = type == CAIRO_PATH_MOVE_TO ? i + e->header.length : i; j < path->num_data && !closes;
@@ -1140,6 +1196,7 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     Point const arrival = arriving(from, e);
     if (type == CAIRO_PATH_LINE_TO) {
       add(end);
+      curveCame = false;
     } else {
       Point const out = leaving(from, e);
       if (!none(out)) parts[at].faces.push_back({parts[at].points.size() - 1, out, true});
@@ -1147,16 +1204,49 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
       libraryPieces(from, {e[1].point.x, e[1].point.y}, {e[2].point.x, e[2].point.y}, end, tolerance, ends);
       for (Point const& p : ends) add(p);
       int const next = i + e->header.length;
-      if (!none(arrival) && (next >= path->num_data || path->data[next].header.type != CAIRO_PATH_CURVE_TO))
-        parts[at].faces.push_back({parts[at].points.size() - 1, arrival, false});
+      bool const curveNext = next < path->num_data && path->data[next].header.type == CAIRO_PATH_CURVE_TO;
+      if (!none(arrival) && !curveNext) parts[at].faces.push_back({parts[at].points.size() - 1, arrival, false});
+      curveCame = !none(arrival) && curveNext;
     }
     if (!none(arrival)) in = arrival;
   }
   endFigure();
+
+  std::vector<Dasher::Mitre> const& mitres = dasher.mitres();
   if (dashes.empty() || dasher.dashedOverSharpJoin() ||
-      double(dasher.pointsOut()) > kMostKeptShare * double(dasher.pointsWalked())) {
+      double(dasher.pointsOut() + 4 * mitres.size()) > kMostKeptShare * double(dasher.pointsWalked())) {
     std::vector<cairo_path_data_t>().swap(dashes);
     return false;
+  }
+  corners.reserve(mitres.size() * 10);
+  for (Dasher::Mitre const& m : mitres) {
+    // The mitre's outline beyond the round join: from the join's point out along the side the
+    // stroke turns away from, on to where the two outer edges meet, and back in.
+    double const l1 = std::hypot(m.in.x, m.in.y), l2 = std::hypot(m.out.x, m.out.y);
+    Point const u1{m.in.x / l1, m.in.y / l1}, u2{m.out.x / l2, m.out.y / l2};
+    double const cross = u1.x * u2.y - u1.y * u2.x, dot = u1.x * u2.x + u1.y * u2.y;
+    if (cross == 0.0 || (!m.bevel && !(1 + dot > 0.0))) continue;
+    double const side = cross > 0.0 ? halfWidth : -halfWidth;
+    Point const n1{side * u1.y, -side * u1.x}, n2{side * u2.y, -side * u2.x};
+    Point const tip{m.at.x + (n1.x + n2.x) / (1 + dot), m.at.y + (n1.y + n2.y) / (1 + dot)};
+    Point const p1{m.at.x + n1.x, m.at.y + n1.y}, p2{m.at.x + n2.x, m.at.y + n2.y};
+    // Each turned the same way, so that the corners are filled as their union; a bevel's is the
+    // triangle between the two faces' outer ends.
+    bool const left = cross > 0.0;
+    Point const quad[4] = {m.at, left ? p1 : p2, m.bevel ? (left ? p2 : p1) : tip, left ? p2 : p1};
+    for (int k = 0; k < (m.bevel ? 3 : 4); ++k) {
+      cairo_path_data_t h;
+      h.header.type = k == 0 ? CAIRO_PATH_MOVE_TO : CAIRO_PATH_LINE_TO;
+      h.header.length = 2;
+      corners.push_back(h);
+      cairo_path_data_t p;
+      p.point.x = quad[k].x, p.point.y = quad[k].y;
+      corners.push_back(p);
+    }
+    cairo_path_data_t close;
+    close.header.type = CAIRO_PATH_CLOSE_PATH;
+    close.header.length = 1;
+    corners.push_back(close);
   }
   return true;
 }

@@ -60,6 +60,9 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
 bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
                    std::vector<cairo_path_data_t>& thinned);
 
+// How far from the origin the library's 24.8 units reach, in pixels.
+constexpr double kFarthestFixed = 8388608.0;
+
 // A point in device units.
 struct DevicePoint {
   double x, y;
@@ -120,7 +123,7 @@ bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPatte
 // pixel's area (where a control point lies on its curve's end, the library's units turn the
 // tangent), or where that leaves too much to be worth it. Throws where memory runs out.
 bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
-                  std::vector<cairo_path_data_t>& dashes);
+                  std::vector<cairo_path_data_t>& dashes, std::vector<cairo_path_data_t>& corners);
 
 // A dashed stroke of level and upright lines only, mitred, capped square or not at all, which
 // the library dashes in boxes of its own (dashedStroke leaves it), as the path of the library's

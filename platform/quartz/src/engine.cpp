@@ -297,7 +297,7 @@ class ThinnedStroke {
         cairo_get_dash(cr, pattern.lengths.data(), &pattern.offset);
         mBoxes = detail::dashedBoxes(device, style, pattern, mData);
         if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) {
-          if (!detail::dashedCurves(device, style, cairo_get_tolerance(cr), pattern, mData)) return false;
+          if (!detail::dashedCurves(device, style, cairo_get_tolerance(cr), pattern, mData, mCorners)) return false;
           mRoundJoins = true;
         }
         mOfDashes = true;
@@ -315,6 +315,9 @@ class ThinnedStroke {
   bool ofBoxes() const { return mBoxes; }
   // Whether the dashes are to be joined round (those of curves, as the library joins their pieces).
   bool roundJoins() const { return mRoundJoins; }
+  // The mitres' corners beyond the round joins of such dashes, to be filled winding besides them,
+  // in device units (empty where there are none).
+  std::vector<cairo_path_data_t>& corners() { return mCorners; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
     cairo_matrix_t m;
@@ -326,7 +329,7 @@ class ThinnedStroke {
   }
 
  private:
-  std::vector<cairo_path_data_t> mData;
+  std::vector<cairo_path_data_t> mData, mCorners;
   cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
   bool mOfDashes = false, mBoxes = false, mRoundJoins = false;
 };
@@ -396,6 +399,33 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
   return true;
 }
 
+void DrawCanvas::Engine::strokeWithCorners(Paint const& paint, cairo_path_t const* copied,
+                                           std::vector<cairo_path_data_t>& corners) {
+  if (bands->stroke(cr, paint.rgba, copied)) {
+    cairo_new_path(cr);
+  } else {
+    useSource(paint);
+    cairo_stroke(cr);
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  cairo_path_t const path{CAIRO_STATUS_SUCCESS, corners.data(), int(corners.size())};
+  cairo_append_path(cr, &path);
+  cairo_set_matrix(cr, &m);
+  cairo_fill_rule_t const rule = cairo_get_fill_rule(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_path_t* const drawn = cairo_copy_path(cr);
+  if (bands->fill(cr, paint.rgba, drawn)) {
+    cairo_new_path(cr);
+  } else {
+    useSource(paint);
+    cairo_fill(cr);
+  }
+  cairo_path_destroy(drawn);
+  cairo_set_fill_rule(cr, rule);
+}
+
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
   bool stroke = strokes;
   // The path the log copies is the bands' too where it is in device units already.
@@ -417,6 +447,7 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
     }
   }
   DashesAside dashesAside;
+  std::vector<cairo_path_data_t> corners;
   if (bands != nullptr && !paint.pattern && stroke &&
       (copied.path == nullptr || copied.path->num_data >= detail::kFewestThinnedElements)) {
     // On a page's pixels a dense stroke is drawn thinned; the log keeps the whole path.
@@ -434,10 +465,15 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
       thinned.replacePath(cr);
       if (thinned.ofDashes()) dashesAside.setAside(cr, thinned.roundJoins());
       if (thinned.ofBoxes()) stroke = false;
+      corners.swap(thinned.corners());
       if (copied.path != nullptr) cairo_path_destroy(copied.path);
       copied.path = cairo_copy_path(cr);
     }
     if (!identity) cairo_path_destroy(device);
+  }
+  if (!corners.empty()) {
+    strokeWithCorners(paint, copied.path, corners);
+    return;
   }
   if (bands != nullptr && !paint.pattern &&
       (stroke ? bands->stroke(cr, paint.rgba, copied.path) : bands->fill(cr, paint.rgba, copied.path))) {

@@ -449,7 +449,8 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
     SCOPED_TRACE(c.name);
     Path const path(c.build);
     std::vector<cairo_path_data_t> drawn;
-    EXPECT_EQ(dashedCurves(path.path, c.style, 0.1, dashes, drawn), c.dashed);
+    std::vector<cairo_path_data_t> corners;
+    EXPECT_EQ(dashedCurves(path.path, c.style, 0.1, dashes, drawn, corners), c.dashed);
     if (!c.dashed) {
       EXPECT_TRUE(drawn.empty());
       continue;
