@@ -1765,6 +1765,20 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothLeavingUpright},
       {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
        Shape::kSmoothLeavingUpright},
+      // Where two curves meet at an angle (a value the one two before it, a turn back on a value),
+      // the style's join: a mitre's corner beyond the round one, or the dash broken at a bevel.
+      {"smooth, dashed, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnLevels},
+      {"smooth, dashed, slanted, on few levels, translucent, bevelled", 0.5f, 2, LineJoin::Bevel, LineCap::Butt,
+       {5, 2, 1, 2}, 1.5, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, thick and mitred", 1.0f, 4, LineJoin::Miter, LineCap::Butt, {7, 6}, 0,
+       Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, translucent, mitred", 0.6f, 1.5, LineJoin::Miter, LineCap::Butt,
+       {6, 3}, 2, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, round caps", 0.8f, 2, LineJoin::Miter, LineCap::Round, {6, 3}, 0,
+       Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, leaving each value upright, mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothLeavingUpright},
   };
   struct Case {
     std::string name;
