@@ -35,9 +35,8 @@ struct Figure {
   std::vector<Face> faces;
   // The points, in order, where the style mitres or bevels a join otherwise than a round one
   // draws it, and the ways the stroke comes in and goes on there: where a dash goes over one,
-  // its mitre's corner beyond the round join is drawn besides the dashes.
-  // A bevel (where the caps are butt) is drawn so too: the dash broken there, faced along the
-  // ways in and on, and the bevel's corner drawn besides.
+  // its mitre's corner beyond the round join is drawn besides the dashes; at a bevel (under butt
+  // caps) the dash is broken, faced along the ways in and on, and the bevel's corner drawn.
   struct Corner {
     std::size_t point;
     Point in, out;
@@ -1128,11 +1127,10 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     parts[at].points.push_back(p);
   };
   // The join at the current point going on by `out`: where the style's differs from a round
-  // one, the dasher is to tell whether a dash goes on over it.
-  // The join at the current point going on by `out`: where the style's differs from a round
   // one, the dasher is to tell whether a dash goes on over it. A mitre's corner is drawn besides
-  // the dashes (the stroke faced there along the curve it comes by, as the library faces it);
-  // any other such join leaves the path whole.
+  // the dashes, and so is a bevel's under butt caps, the dash broken there (the stroke faced
+  // along the curve it comes by, as the library faces it); any other such join leaves the path
+  // whole.
   auto const join = [&](Point const& out) {
     if (none(out)) return;
     if (none(first)) first = out;
