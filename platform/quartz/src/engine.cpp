@@ -401,29 +401,24 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
 
 void DrawCanvas::Engine::strokeWithCorners(Paint const& paint, cairo_path_t const* copied,
                                            std::vector<cairo_path_data_t>& corners) {
-  if (bands->stroke(cr, paint.rgba, copied)) {
+  cairo_path_t const figures{CAIRO_STATUS_SUCCESS, corners.data(), int(corners.size())};
+  if (bands->strokeWithCorners(cr, paint.rgba, copied, &figures)) {
     cairo_new_path(cr);
-  } else {
-    useSource(paint);
-    cairo_stroke(cr);
+    return;
   }
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
+  // The stroke and its corners as one cover (a translucent colour laid once where they overlap),
+  // laid in the paint.
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_stroke(cr);
   cairo_identity_matrix(cr);
-  cairo_path_t const path{CAIRO_STATUS_SUCCESS, corners.data(), int(corners.size())};
-  cairo_append_path(cr, &path);
-  cairo_set_matrix(cr, &m);
-  cairo_fill_rule_t const rule = cairo_get_fill_rule(cr);
+  cairo_append_path(cr, &figures);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_path_t* const drawn = cairo_copy_path(cr);
-  if (bands->fill(cr, paint.rgba, drawn)) {
-    cairo_new_path(cr);
-  } else {
-    useSource(paint);
-    cairo_fill(cr);
-  }
-  cairo_path_destroy(drawn);
-  cairo_set_fill_rule(cr, rule);
+  cairo_fill(cr);
+  cairo_pattern_t* const cover = cairo_pop_group(cr);
+  useSource(paint);
+  cairo_mask(cr, cover);
+  cairo_pattern_destroy(cover);
 }
 
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
