@@ -407,8 +407,9 @@ void DrawCanvas::Engine::strokeWithCorners(Paint const& paint, cairo_path_t cons
     return;
   }
   // The stroke and its corners as one cover (a translucent colour laid once where they overlap),
-  // laid in the paint.
+  // laid in the paint; the group is as large as the clip's extents, and the clip the mask's alone.
   cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_reset_clip(cr);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_stroke(cr);
   cairo_identity_matrix(cr);

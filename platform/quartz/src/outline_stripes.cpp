@@ -472,10 +472,13 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
         cairo_rectangle(cr, s.x, top, s.width, bottom - top);
         cairo_clip(cr);
       }
-      // The stroke and its corners as one cover, laid in the colour at once.
+      // The stroke and its corners as one cover, laid in the colour at once (the group as large
+      // as the clip's extents, the clip the mask's alone: applied in the group too, it would
+      // take its edges' pixels twice).
       bool const grouped = !ownCorners.empty();
       if (grouped) {
         cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        cairo_reset_clip(cr);
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
       }
       strokeRuns(cr, o, runs);

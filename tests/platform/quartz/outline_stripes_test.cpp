@@ -172,10 +172,14 @@ TEST(OutlineStripes, EveryPixelStaysWithinTheStripesLevelsOfOneCall) {
 // round join) laid with it as one cover: within the stripes' levels of the library's stroke and
 // fill of them in one mask, so that a translucent colour is laid once where they overlap, and
 // not as a fill laid over the stroke. Some overlap the stroke, two cross a stripe's edge, one
-// reaches above every segment, one lies beyond the clip.
+// lies beyond the clip.
 TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
   OutlineStyle const style = stroke(2, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_BUTT);
-  PathHolder const path(noisy(6000, 8), false);
+  // Noise beyond the clip's top and bottom, whose edge rows (half pixels) the cover is clipped
+  // to once.
+  Points series = noisy(6000, 8);
+  for (std::size_t i = 0; i < series.size(); i += 2) series[i][1] = i % 4 == 0 ? 2.0 : 238.0;
+  PathHolder const path(series, false);
   Picture scratch(std::size_t(kWidth) * kHeight * 4);
   Context scratchContext(scratch);
   for (auto const& triangle : std::vector<std::array<double, 6>>{{40, 30, 47, 10, 43, 35},
@@ -197,7 +201,9 @@ TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
     cairo_clip(c.cr);
     cairo_set_source_rgba(c.cr, kColor[0], kColor[1], kColor[2], 0.5);
     if (oneCover) {
+      // The group is as large as the clip's extents; the clip is the mask's to apply.
       cairo_push_group_with_content(c.cr, CAIRO_CONTENT_ALPHA);
+      cairo_reset_clip(c.cr);
       cairo_set_source_rgba(c.cr, 0, 0, 0, 1);
     }
     cairo_append_path(c.cr, path.path);
@@ -217,8 +223,10 @@ TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
   ASSERT_TRUE(outline.lay(path.path, style, kWidth, kHeight, kClip, zkplatform::detail::kMostSegmentsAtOnce, corners));
   Picture striped = drawnOn();
   outline.draw(striped.data(), {kColor[0], kColor[1], kColor[2], 0.5f});
+  // A stripe without corners strokes as the library does without a mask; at the clip's edge rows
+  // (half pixels) the mask's cover is rounded once more, by a few levels.
   Picture const once = library(true);
-  EXPECT_LE(mostLevelsApart(striped, once), zkplatform::detail::kMostStripeLevels);
+  EXPECT_LE(mostLevelsApart(striped, once), zkplatform::detail::kMostStripeLevels + 3);
   // The fixture's corners overlap the stroke: laid over it, they would darken the overlap.
   EXPECT_GT(mostLevelsApart(library(false), once), 20);
   // A fill takes no corners.
