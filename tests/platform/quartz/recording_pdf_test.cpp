@@ -1831,9 +1831,12 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                        c.strokePath();
                      }});
   // The same first on a page still clear, which the library composes on otherwise: not drawn in
-  // stripes, the dashes and the joins' corners laid as one cover by the drawing itself.
+  // stripes, the dashes and the joins' corners laid as one cover by the drawing itself, under a
+  // clip of half pixels that cuts the series.
   cases.push_back({"a line, smooth, dashed, peaks met at an angle, translucent, on a clear page",
                    detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
+                     c.clipToRect({30.5, 130.5, 587, 200});
+                     c.setMiterLimit(10);
                      c.setStrokeRGBA(0.1f, 0.3f, 0.8f, 0.6f);
                      c.setLineWidth(3);
                      double const dash[] = {9, 2};
