@@ -34,9 +34,7 @@ constexpr double kLongestCut = 1.0;
 // The deepest a curve is halved.
 constexpr int kDeepestHalving = 40;
 
-struct Point {
-  double x, y;
-};
+using Point = DevicePoint;
 
 Point minus(Point const& a, Point const& b) { return {a.x - b.x, a.y - b.y}; }
 bool none(Point const& v) { return v.x == 0.0 && v.y == 0.0; }
@@ -87,9 +85,6 @@ struct Figure {
   bool closed = false;
 };
 
-// How far from the origin the library's 24.8 units reach, in pixels.
-constexpr double kFarthestFixed = 8388608.0;
-
 // The path's figures; false where a point is not finite or lies beyond the library's 24.8 units
 // (where their sums would overflow). `curved` tells whether any is a curve.
 bool readFigures(cairo_path_t const* path, std::vector<Figure>& figures, bool& curved) {
@@ -135,15 +130,6 @@ void put(std::vector<cairo_path_data_t>& out, cairo_path_data_type_t type, std::
     at.point.y = p.y;
     out.push_back(at);
   }
-}
-
-// Whether the pen's join of a stroke coming by u and going on by v draws what a round one draws,
-// within a 64th of a pixel: a mitre reaches beyond the round by half the width times
-// 1 / cos(half the turn) - 1, a bevel falls short of it by less.
-bool joinsAsRound(Point const& u, Point const& v, double halfWidth) {
-  double const turn = (u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
-  double const halfTurn = std::sqrt(std::max(0.0, (1 + turn) / 2));
-  return halfTurn > 0.0 && halfWidth * (1 / halfTurn - 1) <= 1.0 / 64;
 }
 
 // The directions the library strokes a curve's ends along: from its first point to the next one
@@ -533,22 +519,45 @@ private:
   std::size_t mFirstEnd = 0;
 };
 
-// A curve's pieces as the library flattens it (halved until flat, a piece's start kept unless
-// it is where the last one began), onto `out` as lines.
-void flattenInto(Knots const& k, double tolerance2, Fixed& last, std::vector<cairo_path_data_t>& out) {
+// A curve's pieces as the library flattens it: halved until flat, each piece's start but the
+// first, unless it is where the last one began, given to `piece`.
+template <class Piece>
+void halveIntoPieces(Knots const& k, double tolerance2, Fixed& last, Piece const& piece) {
   if (flatnessError(k) < tolerance2) {
     if (k.a.x == last.x && k.a.y == last.y) return;
-    put(out, CAIRO_PATH_LINE_TO, {pointOf(k.a)});
+    piece(pointOf(k.a));
     last = k.a;
     return;
   }
   Fixed const ab = half(k.a, k.b), bc = half(k.b, k.c), cd = half(k.c, k.d);
   Fixed const abbc = half(ab, bc), bccd = half(bc, cd), mid = half(abbc, bccd);
-  flattenInto({k.a, ab, abbc, mid}, tolerance2, last, out);
-  flattenInto({mid, bccd, cd, k.d}, tolerance2, last, out);
+  halveIntoPieces({k.a, ab, abbc, mid}, tolerance2, last, piece);
+  halveIntoPieces({mid, bccd, cd, k.d}, tolerance2, last, piece);
+}
+
+// A curve's pieces onto `out` as lines.
+void flattenInto(Knots const& k, double tolerance2, Fixed& last, std::vector<cairo_path_data_t>& out) {
+  halveIntoPieces(k, tolerance2, last, [&](Point const& p) { put(out, CAIRO_PATH_LINE_TO, {p}); });
 }
 
 }  // namespace
+
+// A mitre reaches beyond the round by half the width times 1 / cos(half the turn) - 1, a bevel
+// falls short of it by less.
+bool joinsAsRound(Point const& u, Point const& v, double halfWidth) {
+  double const turn = (u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+  double const halfTurn = std::sqrt(std::max(0.0, (1 + turn) / 2));
+  return halfTurn > 0.0 && halfWidth * (1 / halfTurn - 1) <= 1.0 / 64;
+}
+
+void libraryPieces(Point const& a, Point const& b, Point const& c, Point const& d, double tolerance,
+                   std::vector<Point>& ends) {
+  Knots const k{fixedOf(a), fixedOf(b), fixedOf(c), fixedOf(d)};
+  Fixed last = k.a;
+  halveIntoPieces(k, tolerance * tolerance, last, [&](Point const& p) { ends.push_back(p); });
+  // The end comes last even where the last piece ends there already (a piece of no length).
+  ends.push_back(d);
+}
 
 bool flattenedCurves(cairo_path_t const* path, double tolerance, std::vector<cairo_path_data_t>& flat) {
   flat.clear();

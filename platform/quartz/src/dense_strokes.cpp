@@ -17,14 +17,32 @@ constexpr double kMostKeptShare = 0.5;
 constexpr double kMostSlope = 0.05;
 constexpr double kMitreShare = 0.9;
 
-struct Point {
-  double x, y;
-  bool operator==(Point const& o) const { return x == o.x && y == o.y; }
-};
+using Point = DevicePoint;
 
 struct Figure {
   std::vector<Point> points;
   bool closed = false;
+  // The points, in order, where a dash going on draws otherwise than the dashes drawn.
+  std::vector<std::size_t> watched;
+  // The ways, in the order of their points, a curve leaves a point or comes to one where no
+  // curve goes on (its tangent there), which the library faces its stroke by where a dash goes
+  // over the point: its pieces are joined round to the face, and its caps there are the face's.
+  struct Face {
+    std::size_t point;
+    Point way;
+    bool leaving;
+  };
+  std::vector<Face> faces;
+  // The points, in order, where the style mitres or bevels a join otherwise than a round one
+  // draws it, and the ways the stroke comes in and goes on there: where a dash goes over one,
+  // its mitre's corner beyond the round join is drawn besides the dashes; at a bevel (under butt
+  // caps) the dash is broken, faced along the ways in and on, and the bevel's corner drawn.
+  struct Corner {
+    std::size_t point;
+    Point in, out;
+    bool bevel;
+  };
+  std::vector<Corner> corners;
 };
 
 // The path's figures; false where it holds a curve.
@@ -103,15 +121,16 @@ class Runs {
   }
 
   // A step line's run: points within the sliver across an axis (x where `upright`), each segment
-  // along the axis or across it. Its last point, i where none starts at i.
-  std::size_t stepsFrom(std::size_t i, bool upright) const {
+  // along the axis or across it (or, not `square`, going any way). Its last point, i where none
+  // starts at i.
+  std::size_t stepsFrom(std::size_t i, bool upright, bool square = true) const {
     std::vector<Point> const& q = mF.points;
     double lo = across(q[i], upright), hi = lo;
     std::size_t j = i + 1;
     for (; j < q.size(); ++j) {
       double const c = across(q[j], upright);
-      bool const square = c == across(q[j - 1], upright) || along(q[j], upright) == along(q[j - 1], upright);
-      if (!square || std::max(hi, c) - std::min(lo, c) > kSliverPixels) break;
+      bool const squared = c == across(q[j - 1], upright) || along(q[j], upright) == along(q[j - 1], upright);
+      if ((square && !squared) || std::max(hi, c) - std::min(lo, c) > kSliverPixels) break;
       lo = std::min(lo, c), hi = std::max(hi, c);
     }
     return j - 1;
@@ -282,6 +301,9 @@ double fixedRound(double v) { return std::nearbyint(v * 256.0) / 256.0; }
 
 // The shortest piece of a dash whose direction the library's units keep within two degrees.
 constexpr double kShortestPiece = 1.0 / 8;
+// The step along a curve's face at its end, whose direction the library's units keep within two
+// degrees.
+constexpr double kFaceStep = 1.0 / 16;
 
 // A dash pattern walked as the library's stroker walks it, in user units: the state at a
 // figure's start, and a step along it (a dash ends within the library's error of its length).
@@ -331,8 +353,10 @@ struct DashRun {
 
 // The runs of a figure for its dashes, in order: step lines' (see Runs::stepsFrom), and where
 // `lines`, lines' too (Runs::runFrom, its neighbours' segments not looked at, for no dash is
-// thinned), whichever is longer.
-void dashRuns(Figure const& f, double slope, bool lines, std::vector<DashRun>& out) {
+// thinned), whichever is longer. Where `anyWay` (pieces joined round, whose outline reaches
+// no further than the half width from their points however they go), an axis's runs need not
+// step.
+void dashRuns(Figure const& f, double slope, bool lines, std::vector<DashRun>& out, bool anyWay = false) {
   out.clear();
   std::vector<Point> const& q = f.points;
   if (q.size() < kFewestRunPoints) return;
@@ -343,7 +367,7 @@ void dashRuns(Figure const& f, double slope, bool lines, std::vector<DashRun>& o
     double const l = std::hypot(way.x, way.y);
     way = l > 0.0 ? Point{way.x / l, way.y / l} : Point{0.0, 0.0};
     for (bool upright : {true, false}) {
-      std::size_t const steps = runs.stepsFrom(i, upright);
+      std::size_t const steps = runs.stepsFrom(i, upright, !anyWay);
       if (steps > last) last = steps, way = upright ? Point{0.0, 1.0} : Point{1.0, 0.0};
     }
     if (last + 1 < i + kFewestRunPoints) {
@@ -367,28 +391,46 @@ void dashRuns(Figure const& f, double slope, bool lines, std::vector<DashRun>& o
 // reach of the stretch's ends stay and the others are drawn as one line over the stretch's inside.
 class Dasher {
  public:
-  Dasher(OutlineStyle const& style, DashPattern const& dash, double slope, std::vector<cairo_path_data_t>& out)
-      : mWalk(dash), mSlope(slope), mOut(out), mCtm(style.matrix), mInverse(style.matrix) {
+  // Where `anyWay`, the dashes' pieces are joined round and may go any way (see dashRuns).
+  Dasher(OutlineStyle const& style, DashPattern const& dash, double slope, std::vector<cairo_path_data_t>& out,
+         bool anyWay = false)
+      : mWalk(dash), mSlope(slope), mOut(out), mCtm(style.matrix), mInverse(style.matrix), mAnyWay(anyWay) {
     cairo_matrix_invert(&mInverse);
     // The caps' and round joins' half width, tilted by the slope, and the sliver.
     mReach = deviceWidth(style) / 2 * (1 + kMostSlope) + kSliverPixels;
-    // A square cap covers the width as the dash's own line does.
-    mCapped = style.cap == CAIRO_LINE_CAP_SQUARE ? deviceWidth(style) / 2 : 0.0;
+    // A square cap covers the width as the dash's own line does; on a piece going any way, its
+    // corners reach along the run as far as the half width times the square's diagonal.
+    mCapped = style.cap == CAIRO_LINE_CAP_SQUARE ? deviceWidth(style) / 2 * (anyWay ? M_SQRT2 : 1.0) : 0.0;
     mMitre = style.join == CAIRO_LINE_JOIN_MITER;
     mLimit = style.miter;
   }
 
   void figure(Figure const& f);
+  // A figure walked in parts, each an open figure going on from the last point of the one before
+  // (its closing line the last part's last segment), each kept until the next one or the end.
+  void begin(bool closed);
+  void walk(Figure const& part);
+  void end(Point const& start, bool anyElement);
   std::size_t pointsWalked() const { return mWalked; }
   std::size_t pointsOut() const { return mPointsOut; }
+  // Whether a dash went on over a point its part watched.
+  bool dashedOverSharpJoin() const { return mOverWatched; }
+  // A mitred or bevelled join a dash went on over: where, and the ways in and on.
+  struct Mitre {
+    Point at, in, out;
+    bool bevel;
+  };
+  std::vector<Mitre> const& mitres() const { return mMitres; }
 
  private:
   struct Held {
     std::size_t start, count;
     double low, high;  // what it covers across the whole width, along the run's line
+    double reachLow = 0.0, reachHigh = 0.0;  // as far as its caps may reach along the line
   };
 
   static Point stepFrom(Point const& p, Point const& a, Point const& b);
+  Point const* face(std::size_t point, bool leaving) const;
   void piece(std::size_t segment, Point const& from, Point const& to, double remain);
   void endDash();
   void keepMitres();
@@ -420,19 +462,58 @@ class Dasher {
   std::vector<Point> mHeldPoints;
   std::vector<Held> mHeld, mSorted;
   std::vector<std::size_t> mBuckets;
+  bool mAnyWay = false;
+  // The figure's: closed, of any length so far; whether the open dash comes from a part before.
+  bool mClosed = false, mAnyLength = false, mCarried = false, mOverWatched = false;
+  std::vector<Mitre> mMitres;
 };
 
 void Dasher::figure(Figure const& f) {
+  begin(f.closed);
+  walk(f);
+  end(f.points[0], f.points.size() > 1);
+}
+
+void Dasher::begin(bool closed) {
+  mWalk.start();
+  mAnyDash = mOpen = mFirstHeld = mAnyLength = mCarried = false;
+  mClosed = closed;
+}
+
+void Dasher::walk(Figure const& f) {
+  // The runs held are the part before's.
+  flush();
   std::vector<Point> const& q = f.points;
   std::size_t const n = q.size();
   mF = &f;
-  dashRuns(f, mSlope, true, mRuns);
+  dashRuns(f, mSlope, true, mRuns, mAnyWay);
   mNextRun = 0;
-  mWalk.start();
-  mAnyDash = mOpen = mFirstHeld = false;
-  bool anyLength = false;
+  mCarried = mOpen;
+  bool& anyLength = mAnyLength;
   std::size_t const segments = f.closed ? n : n - 1;
+  std::size_t watch = 0, corner = 0;
+  // Whether the pattern is on at point k of the part's watched ones, and the mitres a dash goes
+  // over: the library joins where a dash goes on over a point, and at the close where the
+  // figure's first dash starts at its start (`closing`: k is the part's last point).
+  auto const over = [&](std::size_t k, bool closing) {
+    while (watch < f.watched.size() && f.watched[watch] < k) ++watch;
+    if (watch < f.watched.size() && f.watched[watch] == k && mWalk.on()) mOverWatched = true;
+    while (corner < f.corners.size() && f.corners[corner].point < k) ++corner;
+    if (corner < f.corners.size() && f.corners[corner].point == k) {
+      Figure::Corner const& c = f.corners[corner++];
+      if (mWalk.on() && mOpen && (!closing || (mClosed && mWalk.startsOn()))) {
+        // A bevel breaks the dash; a closing one is left to the library.
+        if (c.bevel && closing) {
+          mOverWatched = true;
+          return;
+        }
+        if (c.bevel) endDash();
+        mMitres.push_back({q[k], c.in, c.out, c.bevel});
+      }
+    }
+  };
   for (std::size_t k = 0; k < segments; ++k) {
+    over(k, false);
     Point const& a = q[k];
     Point const& b = q[(k + 1) % n];
     if (a == b) continue;
@@ -479,16 +560,21 @@ void Dasher::figure(Figure const& f) {
     // The pattern turns on where the segment ends: as above.
     if (mWalk.on() && !mOpen) piece(k, stepFrom(b, a, b), b, 0.0);
   }
-  if (!anyLength) {
+  over(n - 1, true);
+}
+
+void Dasher::end(Point const& start, bool anyElement) {
+  if (!mAnyLength) {
     // A figure of no length but a line: the library's dot, where the pattern starts on (a lone
     // move draws nothing).
-    if (n > 1 && mWalk.startsOn()) {
-      Point const dot[2] = {q[0], q[0]};
+    if (anyElement && mWalk.startsOn()) {
+      Point const dot[2] = {start, start};
       emit(dot, 2);
     }
+    flush();
     return;
   }
-  if (f.closed && mFirstHeld && mOpen) {
+  if (mClosed && mFirstHeld && mOpen) {
     // The last dash runs on into the first.
     mDash.insert(mDash.end(), mFirst.begin() + 1, mFirst.end());
     mFirstHeld = mOpen = false;
@@ -522,16 +608,40 @@ void Dasher::piece(std::size_t segment, Point const& from, Point const& to, doub
     mDash.clear();
     mDash.push_back({fixedRound(from.x), fixedRound(from.y)});
     mOpen = true;
-    mIsFirst = !mAnyDash && mWalk.startsOn() && mF->closed;
+    mCarried = false;
+    mIsFirst = !mAnyDash && mWalk.startsOn() && mClosed;
     mAnyDash = true;
     mFromSegment = segment;
     mFirstWay = {b.x - a.x, b.y - a.y};
   }
-  mDash.push_back({fixedRound(to.x), fixedRound(to.y)});
+  Point const end{fixedRound(to.x), fixedRound(to.y)};
+  // A short step along the face where the piece leaves or comes to one (a face of no length
+  // draws nothing of its own; the step's own line lies within what the joins there draw).
+  auto const along = [&](Point const& p, Point const& way, double sense) {
+    double const l = std::hypot(way.x, way.y);
+    return Point{fixedRound(p.x + sense * kFaceStep * way.x / l), fixedRound(p.y + sense * kFaceStep * way.y / l)};
+  };
+  auto const farFrom = [](Point const& p, Point const& o) { return std::hypot(p.x - o.x, p.y - o.y) > 2 * kFaceStep; };
+  if (from == a && farFrom(end, a))
+    if (Point const* way = face(segment, true)) mDash.push_back(along(a, *way, 1.0));
+  if (remain == 0.0 && to == b && farFrom(b, mDash.back()))
+    if (Point const* way = face((segment + 1) % q.size(), false)) mDash.push_back(along(b, *way, -1.0));
+  mDash.push_back(end);
   mToSegment = segment;
   mLastWay = {b.x - a.x, b.y - a.y};
   ++mWalked;
   if (remain != 0.0) endDash();
+}
+
+Point const* Dasher::face(std::size_t point, bool leaving) const {
+  std::vector<Figure::Face> const& faces = mF->faces;
+  if (faces.empty()) return nullptr;
+  // A point may have two faces, the one the stroke comes by and the one it leaves by.
+  for (auto at = std::lower_bound(faces.begin(), faces.end(), point,
+                                  [](Figure::Face const& f, std::size_t p) { return f.point < p; });
+       at != faces.end() && at->point == point; ++at)
+    if (at->leaving == leaving) return &at->way;
+  return nullptr;
 }
 
 namespace {
@@ -591,9 +701,10 @@ void Dasher::endDash() {
     mFirstHeld = true;
     return;
   }
-  // The run holding every segment the dash lies on, if any.
-  while (mNextRun < mRuns.size() && mRuns[mNextRun].last <= mFromSegment) ++mNextRun;
-  bool const inRun = mNextRun < mRuns.size() && mRuns[mNextRun].first <= mFromSegment &&
+  // The run holding every segment the dash lies on, if any (none where it comes from the part
+  // before, whose segments are not this part's).
+  while (!mCarried && mNextRun < mRuns.size() && mRuns[mNextRun].last <= mFromSegment) ++mNextRun;
+  bool const inRun = !mCarried && mNextRun < mRuns.size() && mRuns[mNextRun].first <= mFromSegment &&
                      mToSegment < mRuns[mNextRun].last;
   if (!inRun) {
     emit(mDash.data(), mDash.size());
@@ -601,7 +712,7 @@ void Dasher::endDash() {
   }
   if (mHeldRun != mNextRun) flush();
   mHeldRun = mNextRun;
-  mHeld.push_back({mHeldPoints.size(), mDash.size(), 0.0, 0.0});
+  mHeld.push_back({mHeldPoints.size(), mDash.size(), 0.0, 0.0, 0.0, 0.0});
   mHeldPoints.insert(mHeldPoints.end(), mDash.begin(), mDash.end());
 }
 
@@ -617,13 +728,21 @@ void Dasher::flush() {
     h.low = h.high = along(h.start);
     for (std::size_t k = h.start + 1; k < h.start + h.count; ++k)
       h.low = std::min(h.low, along(k)), h.high = std::max(h.high, along(k));
-    // A square cap goes on from its end the way the dash's segment there goes.
-    if (mCapped > 0.0 && h.count > 1) {
+    // A square cap goes on from its end the way the dash's segment there goes (on a piece going
+    // any way, either way along the run).
+    h.reachLow = h.low, h.reachHigh = h.high;
+    if (mCapped > 0.0 && mAnyWay) {
+      // Its caps cover the width only in part: they reach on, but cover nothing more.
+      double const first = along(h.start), end = along(h.start + h.count - 1);
+      h.reachLow = std::min({h.low, first - mCapped, end - mCapped});
+      h.reachHigh = std::max({h.high, first + mCapped, end + mCapped});
+    } else if (mCapped > 0.0 && h.count > 1) {
       std::size_t const last = h.start + h.count - 1;
       double const first = along(h.start), second = along(h.start + 1), end = along(last), before = along(last - 1);
       double const starts = first + (second > first ? -mCapped : second < first ? mCapped : 0.0);
       double const ends = end + (end > before ? mCapped : end < before ? -mCapped : 0.0);
       h.low = std::min({h.low, starts, ends}), h.high = std::max({h.high, starts, ends});
+      h.reachLow = h.low, h.reachHigh = h.high;
     }
   }
   sortHeld();
@@ -637,7 +756,7 @@ void Dasher::flush() {
     bool dropped = false;
     for (std::size_t k = s; k < e; ++k) {
       Held const& h = mSorted[k];
-      if (inside && h.low >= low + mReach && h.high <= high - mReach)
+      if (inside && h.reachLow >= low + mReach && h.reachHigh <= high - mReach)
         dropped = true;
       else
         emit(mHeldPoints.data() + h.start, h.count);
@@ -897,23 +1016,244 @@ void BoxDasher::emit(Box const& b) {
   ++mBoxesOut;
 }
 
-}  // namespace
-
-bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
-                  std::vector<cairo_path_data_t>& dashes) {
-  dashes.clear();
+// Whether a dashed stroke of `path` under `style` is one to walk the dashes of: long, under a
+// round pen, of a pattern the library dashes as it goes (not one it draws as a lighter line,
+// shorter than its tolerance, nor of dots it squares otherwise than a line's caps). Its period
+// in device units into `period`.
+bool walkable(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash, double& period) {
   if (path->num_data < kFewestThinnedElements || !style.stroke || !roundPen(style.matrix) || !(style.width > 0.0) ||
-      dash.lengths.empty())
+      dash.lengths.empty() || !std::isfinite(dash.offset))
     return false;
-  // A pattern the library draws as a lighter line (one shorter than its tolerance) or of dots it
-  // squares otherwise than a line's caps is left to it.
-  double period = 0.0;
+  period = 0.0;
   for (double l : dash.lengths) {
     if (!(l >= 0.0) || !std::isfinite(l)) return false;
     if (l == 0.0 && style.cap == CAIRO_LINE_CAP_SQUARE) return false;
     period += l;
   }
-  if (!(period * std::hypot(style.matrix.xx, style.matrix.yx) >= 1.0) || !std::isfinite(dash.offset)) return false;
+  period *= std::hypot(style.matrix.xx, style.matrix.yx);
+  return period >= 1.0;
+}
+
+// The way a curve (or a line) leaves `from` and comes to its end, as the library faces it there:
+// toward the nearest other control point. None where it goes nowhere.
+Point leaving(Point const& from, cairo_path_data_t const* e) {
+  int const points = e->header.type == CAIRO_PATH_CURVE_TO ? 3 : 1;
+  for (int k = 1; k <= points; ++k)
+    if (!(Point{e[k].point.x, e[k].point.y} == from)) return {e[k].point.x - from.x, e[k].point.y - from.y};
+  return {0.0, 0.0};
+}
+Point arriving(Point const& from, cairo_path_data_t const* e) {
+  int const points = e->header.type == CAIRO_PATH_CURVE_TO ? 3 : 1;
+  Point const d{e[points].point.x, e[points].point.y};
+  for (int k = points - 1; k >= 0; --k) {
+    Point const p = k == 0 ? from : Point{e[k].point.x, e[k].point.y};
+    if (!(p == d)) return {d.x - p.x, d.y - p.y};
+  }
+  return {0.0, 0.0};
+}
+
+// The area by which the style's join of a stroke coming by `in` and going on by `out` draws more
+// (a mitre) or less (a bevel) than a round one, at `halfWidth`: between the arc and the mitre's
+// tip, or between the arc and the bevel's chord.
+double offRound(Point const& in, Point const& out, OutlineStyle const& style, double halfWidth) {
+  if (style.join == CAIRO_LINE_JOIN_ROUND) return 0.0;
+  double const l = std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
+  if (!(l > 0.0)) return 0.0;
+  double const cosine = std::clamp((in.x * out.x + in.y * out.y) / l, -1.0, 1.0), half = std::acos(cosine) / 2;
+  double const r2 = halfWidth * halfWidth;
+  if (style.join == CAIRO_LINE_JOIN_MITER && mitred(in, out, style.miter)) return r2 * (std::tan(half) - half);
+  return r2 * (half - std::sin(half) * std::cos(half));
+}
+
+// The most points of a figure's flattened curves walked at once.
+constexpr std::size_t kMostPartPoints = std::size_t(1) << 16;
+// The most area, in square pixels, by which the style's join where a dash goes on over the ends
+// of two curves may draw otherwise than the round join the dashes are drawn with (a sixteenth:
+// 16 levels of a pixel's colour at most).
+constexpr double kMostJoinArea = 1.0 / 16;
+
+}  // namespace
+
+bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
+                  std::vector<cairo_path_data_t>& dashes, std::vector<cairo_path_data_t>& corners) {
+  dashes.clear();
+  corners.clear();
+  double period = 0.0;
+  if (!walkable(path, style, dash, period) || !(tolerance > 0.0) || !(period > tolerance)) return false;
+  double const halfWidth = deviceWidth(style) / 2;
+  // Under a pen of one point the library strokes no curve at all.
+  if (!(tolerance < 4 * halfWidth)) return false;
+  bool curved = false;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    cairo_path_data_t const* const e = path->data + i;
+    for (int k = 1; k < e->header.length; ++k)
+      if (!(std::fabs(e[k].point.x) < kFarthestFixed) || !(std::fabs(e[k].point.y) < kFarthestFixed)) return false;
+    curved = curved || e->header.type == CAIRO_PATH_CURVE_TO;
+  }
+  if (!curved) return false;
+  OutlineStyle round = style;
+  round.join = CAIRO_LINE_JOIN_ROUND;
+  Dasher dasher(round, dash, kMostSlope, dashes, true);
+  // Two parts in turn: the dasher keeps the one walked last until the next.
+  Figure parts[2];
+  std::size_t at = 0;
+  std::vector<Point> ends;
+  Point start{0.0, 0.0};
+  // The way the last element came to the current point, and the way the figure's first left.
+  Point in{0.0, 0.0}, first{0.0, 0.0};
+  bool open = false, anyElement = false;
+  // Whether the last element was a curve whose way in at its end is not yet a face.
+  bool curveCame = false;
+  auto const none = [](Point const& v) { return v.x == 0.0 && v.y == 0.0; };
+  auto const walk = [&]() {
+    Figure& part = parts[at];
+    if (part.points.size() < 2) return;
+    dasher.walk(part);
+    at = 1 - at;
+    parts[at].points.assign(1, part.points.back());
+    parts[at].watched.clear();
+    parts[at].faces.clear();
+    parts[at].corners.clear();
+  };
+  auto const endFigure = [&]() {
+    if (!open) return;
+    walk();
+    dasher.end(start, anyElement);
+    open = false;
+  };
+  // A full part is walked before the next point, so that a point's join is watched in its part.
+  auto const add = [&](Point const& p) {
+    if (parts[at].points.size() >= kMostPartPoints) walk();
+    parts[at].points.push_back(p);
+  };
+  // The join at the current point going on by `out`: where the style's differs from a round
+  // one, the dasher is to tell whether a dash goes on over it. A mitre's corner is drawn besides
+  // the dashes, and so is a bevel's under butt caps, the dash broken there (the stroke faced
+  // along the curve it comes by, as the library faces it); any other such join leaves the path
+  // whole.
+  auto const join = [&](Point const& out) {
+    if (none(out)) return;
+    if (none(first)) first = out;
+    if (!none(in) && offRound(in, out, style, halfWidth) > kMostJoinArea) {
+      std::size_t const point = parts[at].points.size() - 1;
+      bool const mitre = style.join == CAIRO_LINE_JOIN_MITER && mitred(in, out, style.miter);
+      if (mitre || style.cap == CAIRO_LINE_CAP_BUTT) {
+        parts[at].corners.push_back({point, in, out, !mitre});
+        if (curveCame) parts[at].faces.push_back({point, in, false});
+      } else {
+        parts[at].watched.push_back(point);
+      }
+    }
+    curveCame = false;
+    in = out;
+  };
+
+  for (int i = 0; i < path->num_data && !dasher.dashedOverSharpJoin(); i += path->data[i].header.length) {
+    cairo_path_data_t const* const e = path->data + i;
+    cairo_path_data_type_t const type = e->header.type;
+    if (type == CAIRO_PATH_CLOSE_PATH) {
+      if (!open) continue;
+      Point const& last = parts[at].points.back();
+      if (!(last == start)) {
+        join({start.x - last.x, start.y - last.y});
+        add(start);
+      }
+      join(first);
+      endFigure();
+      // What follows a close goes on from the figure's start.
+      continue;
+    }
+    int const points = type == CAIRO_PATH_CURVE_TO ? 3 : 1;
+    Point const end{e[points].point.x, e[points].point.y};
+    if (type == CAIRO_PATH_MOVE_TO || !open) {
+      endFigure();
+      // A line after a close begins at the closed figure's first point.
+      if (type == CAIRO_PATH_MOVE_TO) start = end;
+      parts[at].points.assign(1, start);
+      parts[at].watched.clear();
+      parts[at].faces.clear();
+      parts[at].corners.clear();
+      in = first = {0.0, 0.0};
+      curveCame = false;
+      // Whether the figure closes, before its next move.
+      bool closes = false;
+      for (int j = type == CAIRO_PATH_MOVE_TO ? i + e->header.length : i; j < path->num_data && !closes;
+           j += path->data[j].header.length) {
+        if (path->data[j].header.type == CAIRO_PATH_MOVE_TO) break;
+        closes = path->data[j].header.type == CAIRO_PATH_CLOSE_PATH;
+      }
+      dasher.begin(closes);
+      open = true, anyElement = false;
+      if (type == CAIRO_PATH_MOVE_TO) continue;
+    }
+    anyElement = true;
+    // The element's first piece goes in the part that holds its start, with the start's join.
+    if (parts[at].points.size() >= kMostPartPoints) walk();
+    Point const from = parts[at].points.back();
+    join(leaving(from, e));
+    Point const arrival = arriving(from, e);
+    if (type == CAIRO_PATH_LINE_TO) {
+      add(end);
+      curveCame = false;
+    } else {
+      Point const out = leaving(from, e);
+      if (!none(out)) parts[at].faces.push_back({parts[at].points.size() - 1, out, true});
+      ends.clear();
+      libraryPieces(from, {e[1].point.x, e[1].point.y}, {e[2].point.x, e[2].point.y}, end, tolerance, ends);
+      for (Point const& p : ends) add(p);
+      int const next = i + e->header.length;
+      bool const curveNext = next < path->num_data && path->data[next].header.type == CAIRO_PATH_CURVE_TO;
+      if (!none(arrival) && !curveNext) parts[at].faces.push_back({parts[at].points.size() - 1, arrival, false});
+      curveCame = !none(arrival) && curveNext;
+    }
+    if (!none(arrival)) in = arrival;
+  }
+  endFigure();
+
+  std::vector<Dasher::Mitre> const& mitres = dasher.mitres();
+  if (dashes.empty() || dasher.dashedOverSharpJoin() ||
+      double(dasher.pointsOut() + 4 * mitres.size()) > kMostKeptShare * double(dasher.pointsWalked())) {
+    std::vector<cairo_path_data_t>().swap(dashes);
+    return false;
+  }
+  corners.reserve(mitres.size() * 10);
+  for (Dasher::Mitre const& m : mitres) {
+    // The mitre's outline beyond the round join: from the join's point out along the side the
+    // stroke turns away from, on to where the two outer edges meet, and back in.
+    double const l1 = std::hypot(m.in.x, m.in.y), l2 = std::hypot(m.out.x, m.out.y);
+    Point const u1{m.in.x / l1, m.in.y / l1}, u2{m.out.x / l2, m.out.y / l2};
+    double const cross = u1.x * u2.y - u1.y * u2.x, dot = u1.x * u2.x + u1.y * u2.y;
+    if (cross == 0.0 || (!m.bevel && !(1 + dot > 0.0))) continue;
+    double const side = cross > 0.0 ? halfWidth : -halfWidth;
+    Point const n1{side * u1.y, -side * u1.x}, n2{side * u2.y, -side * u2.x};
+    Point const tip{m.at.x + (n1.x + n2.x) / (1 + dot), m.at.y + (n1.y + n2.y) / (1 + dot)};
+    Point const p1{m.at.x + n1.x, m.at.y + n1.y}, p2{m.at.x + n2.x, m.at.y + n2.y};
+    // Each turned the same way, so that the corners are filled as their union; a bevel's is the
+    // triangle between the two faces' outer ends.
+    bool const left = cross > 0.0;
+    Point const quad[4] = {m.at, left ? p1 : p2, m.bevel ? (left ? p2 : p1) : tip, left ? p2 : p1};
+    for (int k = 0; k < (m.bevel ? 3 : 4); ++k) {
+      cairo_path_data_t h;
+      h.header.type = k == 0 ? CAIRO_PATH_MOVE_TO : CAIRO_PATH_LINE_TO;
+      h.header.length = 2;
+      corners.push_back(h);
+      cairo_path_data_t p;
+      p.point.x = quad[k].x, p.point.y = quad[k].y;
+      corners.push_back(p);
+    }
+    cairo_path_data_t close;
+    close.header.type = CAIRO_PATH_CLOSE_PATH;
+    close.header.length = 1;
+    corners.push_back(close);
+  }
+  return true;
+}
+
+bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
+                  std::vector<cairo_path_data_t>& dashes) {
+  dashes.clear();
+  double period = 0.0;
+  if (!walkable(path, style, dash, period)) return false;
   std::vector<Figure> figures;
   if (!readFigures(path, figures)) return false;
   // Such a path the library dashes in boxes of its own, capping and joining otherwise.

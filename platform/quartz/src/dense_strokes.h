@@ -60,6 +60,26 @@ bool thinnedStroke(cairo_path_t const* path, OutlineStyle const& style, std::vec
 bool thinnedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance,
                    std::vector<cairo_path_data_t>& thinned);
 
+// How far from the origin the library's 24.8 units reach, in pixels.
+constexpr double kFarthestFixed = 8388608.0;
+
+// A point in device units.
+struct DevicePoint {
+  double x, y;
+  bool operator==(DevicePoint const& o) const { return x == o.x && y == o.y; }
+};
+
+// The ends of the pieces the library flattens a curve from `a` by `b` and `c` to `d` (points on
+// its 24.8 grid) into under `tolerance`: halved in those units until the control points lie
+// within the tolerance of their chord. Each piece's end but where it is the one before, `d`
+// last, appended to `ends`: the points its dashed stroke walks as lines.
+void libraryPieces(DevicePoint const& a, DevicePoint const& b, DevicePoint const& c, DevicePoint const& d,
+                   double tolerance, std::vector<DevicePoint>& ends);
+
+// Whether the pen's join of a stroke coming by u and going on by v draws what a round one draws,
+// within a 64th of a pixel, at `halfWidth`.
+bool joinsAsRound(DevicePoint const& u, DevicePoint const& v, double halfWidth);
+
 // A path (in device units as the library holds it) with its curves flattened as the library
 // flattens them to `tolerance` when it fills them: halved in its 24.8 units until their control
 // points lie within the tolerance of their chords, each piece a line. Filled, it covers what the
@@ -88,6 +108,25 @@ struct DashPattern {
 // Throws where memory runs out.
 bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes);
+
+// A dashed stroke's path of curves (a smooth line's, in device units as the library holds it)
+// made the path of its dashes, as dashedStroke makes a path of lines, to be stroked undashed
+// under `style` with round joins. The library dashes a curve as the pieces it flattens it into
+// under its `tolerance` (libraryPieces), each dashed as a line, faced along it and joined round;
+// where a dash goes over a curve's end, it faces the stroke there along the curve's tangent too,
+// joined round to the pieces and by the style's join to the next element. So the curves are
+// flattened so, figure by figure in parts of a bounded length, their pieces dashed, and a dash
+// going over a curve's end takes a short step along the tangent there (so that its caps and
+// joins are the library's); where the path runs back and forth across a sliver, the dashes deep
+// inside are one line. Where a dash goes over a join that the style draws otherwise than a round
+// one by more than a sixteenth of a pixel's area (where a control point lies on its curve's end,
+// the library's units turn the tangent), that join is drawn besides, in `corners` (device units,
+// to be filled winding in the stroke's colour): a mitre's corner beyond the round join, or under
+// butt caps a bevel's triangle, the dash broken there. False, both empty, where the path holds no
+// curve, where a dash goes over any other such join (a bevel under round or square caps, or at a
+// figure's close), or where that leaves too much to be worth it. Throws where memory runs out.
+bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
+                  std::vector<cairo_path_data_t>& dashes, std::vector<cairo_path_data_t>& corners);
 
 // A dashed stroke of level and upright lines only, mitred, capped square or not at all, which
 // the library dashes in boxes of its own (dashedStroke leaves it), as the path of the library's

@@ -296,7 +296,10 @@ class ThinnedStroke {
         pattern.lengths.resize(std::size_t(dashes));
         cairo_get_dash(cr, pattern.lengths.data(), &pattern.offset);
         mBoxes = detail::dashedBoxes(device, style, pattern, mData);
-        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) return false;
+        if (!mBoxes && !detail::dashedStroke(device, style, pattern, mData)) {
+          if (!detail::dashedCurves(device, style, cairo_get_tolerance(cr), pattern, mData, mCorners)) return false;
+          mRoundJoins = true;
+        }
         mOfDashes = true;
       }
     } catch (std::exception const&) {
@@ -310,6 +313,11 @@ class ThinnedStroke {
   // boxes of them, to be filled winding.
   bool ofDashes() const { return mOfDashes; }
   bool ofBoxes() const { return mBoxes; }
+  // Whether the dashes are to be joined round (those of curves, as the library joins their pieces).
+  bool roundJoins() const { return mRoundJoins; }
+  // The mitres' corners beyond the round joins of such dashes, to be filled winding besides them,
+  // in device units (empty where there are none).
+  std::vector<cairo_path_data_t>& corners() { return mCorners; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
     cairo_matrix_t m;
@@ -321,13 +329,13 @@ class ThinnedStroke {
   }
 
  private:
-  std::vector<cairo_path_data_t> mData;
+  std::vector<cairo_path_data_t> mData, mCorners;
   cairo_path_t mPath{CAIRO_STATUS_SUCCESS, nullptr, 0};
-  bool mOfDashes = false, mBoxes = false;
+  bool mOfDashes = false, mBoxes = false, mRoundJoins = false;
 };
 
-// cr's dashes (and fill rule) set aside while the path of its dashes is stroked (or of their
-// boxes filled winding), and then set again.
+// cr's dashes (and fill rule, and join) set aside while the path of its dashes is stroked (joined
+// round where `roundJoins`) or of their boxes filled winding, and then set again.
 class DashesAside {
  public:
   DashesAside() = default;
@@ -337,13 +345,16 @@ class DashesAside {
     if (mCr == nullptr) return;
     cairo_set_dash(mCr, mLengths.data(), int(mLengths.size()), mOffset);
     cairo_set_fill_rule(mCr, mRule);
+    cairo_set_line_join(mCr, mJoin);
   }
-  void setAside(cairo_t* cr) {
+  void setAside(cairo_t* cr, bool roundJoins) {
     mLengths.resize(std::size_t(cairo_get_dash_count(cr)));
     cairo_get_dash(cr, mLengths.data(), &mOffset);
     mRule = cairo_get_fill_rule(cr);
+    mJoin = cairo_get_line_join(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (roundJoins) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     mCr = cr;
   }
 
@@ -352,6 +363,7 @@ class DashesAside {
   std::vector<double> mLengths;
   double mOffset = 0.0;
   cairo_fill_rule_t mRule = CAIRO_FILL_RULE_WINDING;
+  cairo_line_join_t mJoin = CAIRO_LINE_JOIN_MITER;
 };
 
 }  // namespace
@@ -387,6 +399,29 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
   return true;
 }
 
+void DrawCanvas::Engine::strokeWithCorners(Paint const& paint, cairo_path_t const* copied,
+                                           std::vector<cairo_path_data_t>& corners) {
+  cairo_path_t const figures{CAIRO_STATUS_SUCCESS, corners.data(), int(corners.size())};
+  if (bands->strokeWithCorners(cr, paint.rgba, copied, &figures)) {
+    cairo_new_path(cr);
+    return;
+  }
+  // The stroke and its corners as one cover (a translucent colour laid once where they overlap),
+  // laid in the paint; the group is as large as the clip's extents, and the clip the mask's alone.
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_reset_clip(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_stroke(cr);
+  cairo_identity_matrix(cr);
+  cairo_append_path(cr, &figures);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_pattern_t* const cover = cairo_pop_group(cr);
+  useSource(paint);
+  cairo_mask(cr, cover);
+  cairo_pattern_destroy(cover);
+}
+
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
   bool stroke = strokes;
   // The path the log copies is the bands' too where it is in device units already.
@@ -408,6 +443,7 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
     }
   }
   DashesAside dashesAside;
+  std::vector<cairo_path_data_t> corners;
   if (bands != nullptr && !paint.pattern && stroke &&
       (copied.path == nullptr || copied.path->num_data >= detail::kFewestThinnedElements)) {
     // On a page's pixels a dense stroke is drawn thinned; the log keeps the whole path.
@@ -423,12 +459,17 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {
     }
     if (thinned.take(cr, device)) {
       thinned.replacePath(cr);
-      if (thinned.ofDashes()) dashesAside.setAside(cr);
+      if (thinned.ofDashes()) dashesAside.setAside(cr, thinned.roundJoins());
       if (thinned.ofBoxes()) stroke = false;
+      corners.swap(thinned.corners());
       if (copied.path != nullptr) cairo_path_destroy(copied.path);
       copied.path = cairo_copy_path(cr);
     }
     if (!identity) cairo_path_destroy(device);
+  }
+  if (!corners.empty()) {
+    strokeWithCorners(paint, copied.path, corners);
+    return;
   }
   if (bands != nullptr && !paint.pattern &&
       (stroke ? bands->stroke(cr, paint.rgba, copied.path) : bands->fill(cr, paint.rgba, copied.path))) {

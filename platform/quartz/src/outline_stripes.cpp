@@ -402,10 +402,49 @@ std::pair<std::int32_t, std::int32_t> solidRows(Outline const& o, OutlineStyle c
   return best;
 }
 
+// The corners a stroke's cover takes besides its path's (see StripedOutline::lay): each figure's
+// points and the stripes it reaches.
+struct Corners {
+  Outline outline;
+  std::vector<std::pair<std::size_t, std::size_t>> stripes;  // each figure's, first and last + 1
+
+  bool read(cairo_path_t const* path) { return outline.read(path, true); }
+  void lay(Layout const& layout) {
+    constexpr double kRounding = 1.0 / 32;
+    for (Figure const& f : outline.figures) {
+      double lo = HUGE_VAL, hi = -HUGE_VAL;
+      for (std::size_t k = 0; k < f.count; ++k) {
+        Point const& p = outline.at(f, k);
+        lo = std::min(lo, layout.columns ? p.x : p.y), hi = std::max(hi, layout.columns ? p.x : p.y);
+      }
+      stripes.push_back(f.count == 0 ? std::pair<std::size_t, std::size_t>{0, 0}
+                                     : layout.met(std::floor(lo - kRounding), std::ceil(hi + kRounding) - 1.0));
+    }
+  }
+  // Stripe k's figures.
+  std::vector<std::size_t> of(std::size_t k) const {
+    std::vector<std::size_t> own;
+    for (std::size_t i = 0; i < stripes.size(); ++i)
+      if (stripes[i].first <= k && k < stripes[i].second) own.push_back(i);
+    return own;
+  }
+  void addTo(cairo_t* cr, std::vector<std::size_t> const& figures) const {
+    for (std::size_t i : figures) {
+      Figure const& f = outline.figures[i];
+      for (std::size_t k = 0; k < f.count; ++k) {
+        Point const& p = outline.at(f, k);
+        k == 0 ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+      }
+      cairo_close_path(cr);
+    }
+  }
+};
+
 void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Outline const& o,
                 OutlineStyle const& style, LineBox const& clip, std::array<float, 4> const& rgba,
-                Layout const& layout, std::size_t i, std::vector<Run> const& runs) {
-  if (runs.empty()) return;
+                Layout const& layout, std::size_t i, std::vector<Run> const& runs, Corners const* corners) {
+  std::vector<std::size_t> const ownCorners = corners != nullptr ? corners->of(i) : std::vector<std::size_t>{};
+  if (runs.empty() && ownCorners.empty()) return;
   StripePicture const s(layout, i, layout.columns ? width : height);
   thread_local std::vector<std::uint8_t> own;
   own.assign(std::size_t(s.width) * std::size_t(s.height) * 4, 0);
@@ -433,6 +472,15 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
         cairo_rectangle(cr, s.x, top, s.width, bottom - top);
         cairo_clip(cr);
       }
+      // The stroke and its corners as one cover, laid in the colour at once (the group as large
+      // as the clip's extents, the clip the mask's alone: applied in the group too, it would
+      // take its edges' pixels twice).
+      bool const grouped = !ownCorners.empty();
+      if (grouped) {
+        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        cairo_reset_clip(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      }
       strokeRuns(cr, o, runs);
       cairo_set_line_width(cr, style.width);
       cairo_set_line_cap(cr, style.cap);
@@ -440,6 +488,15 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
       cairo_set_miter_limit(cr, style.miter);
       cairo_set_matrix(cr, &style.matrix);
       cairo_stroke(cr);
+      if (grouped) {
+        cairo_identity_matrix(cr);
+        corners->addTo(cr, ownCorners);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+        cairo_pattern_t* const cover = cairo_pop_group(cr);
+        cairo_mask(cr, cover);
+        cairo_pattern_destroy(cover);
+      }
       cairo_restore(cr);
     };
     if (solid.first < solid.second) {
@@ -465,6 +522,7 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
 
 struct StripedOutline::Laid {
   Outline outline;
+  std::unique_ptr<Corners> corners;
   OutlineStyle style;
   std::size_t width = 0, height = 0;
   LineBox clip{};
@@ -475,14 +533,20 @@ StripedOutline::StripedOutline() = default;
 StripedOutline::~StripedOutline() = default;
 
 bool StripedOutline::lay(cairo_path_t const* path, OutlineStyle const& style, std::size_t width, std::size_t height,
-                         LineBox const& clip, std::size_t mostAtOnce) {
+                         LineBox const& clip, std::size_t mostAtOnce, cairo_path_t const* corners) {
   mLaid.reset();
   if (std::size_t(path->num_data) < 2 * kFewestSegments) return false;
   auto laid = std::make_unique<Laid>();
   laid->style = style;
   if (!laid->outline.read(path, !style.stroke)) return false;
+  if (corners != nullptr && corners->num_data > 0) {
+    if (!style.stroke) return false;
+    laid->corners = std::make_unique<Corners>();
+    if (!laid->corners->read(corners)) return false;
+  }
   laid->plan = std::make_unique<Plan>(laid->outline, laid->style);
   if (!laid->plan->lay(width, height, clip, mostAtOnce)) return false;
+  if (laid->corners) laid->corners->lay(laid->plan->layout());
   laid->width = width, laid->height = height, laid->clip = clip;
   mLaid = std::move(laid);
   return true;
@@ -494,7 +558,8 @@ void StripedOutline::draw(std::uint8_t* pixels, std::array<float, 4> const& rgba
   Laid const& l = *mLaid;
   Layout const& layout = l.plan->layout();
   auto const stripe = [&](std::size_t i) {
-    drawStripe(pixels, l.width, l.height, l.outline, l.style, l.clip, rgba, layout, i, l.plan->runsOf(i));
+    drawStripe(pixels, l.width, l.height, l.outline, l.style, l.clip, rgba, layout, i, l.plan->runsOf(i),
+               l.corners.get());
   };
   if (l.plan->oneByOne()) {
     for (std::size_t i = 0; i < layout.count(); ++i) stripe(i);

@@ -1023,6 +1023,17 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copie
   return true;
 }
 
+bool PageBands::strokeWithCorners(cairo_t* cr, Rgba const& color, cairo_path_t const* copied,
+                                  cairo_path_t const* corners) {
+  if (drawnInStripes(cr, kStroke, color, copied, false, corners)) return true;
+  // No band keeps such a cover: the caller draws it on the page, as a shape the bands end at.
+  if (keeps())
+    settle();
+  else
+    drawnDirectly(cr, true);
+  return false;
+}
+
 bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
                            Rgba const& color) {
   if (!keeps()) {
@@ -1393,7 +1404,7 @@ bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, ca
 // before the outline are drawn first, and the bands end, as where any other shape crosses their
 // edges.
 bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied,
-                               bool inDevice) {
+                               bool inDevice, cairo_path_t const* corners) {
   if (copied == nullptr || copied->num_data < kStripedElements || mFailed || mAbandoned || !mDirectBox.known ||
       cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
       (op == kStroke && cairo_get_dash_count(cr) != 0))
@@ -1424,10 +1435,12 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
       style.cap = cairo_get_line_cap(cr);
       style.join = cairo_get_line_join(cr);
       style.miter = cairo_get_miter_limit(cr);
-      ticks = tickBoxes(path, style, mDirectBox.box);
+      if (corners == nullptr) ticks = tickBoxes(path, style, mDirectBox.box);
     }
     byArea = !style.stroke && area.lay(path, mWidth, mHeight, mDirectBox.box);
-    if (!ticks && !byArea && !outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
+    if (!ticks && !byArea &&
+        !outline.lay(path, style, mWidth, mHeight, mDirectBox.box, detail::kMostSegmentsAtOnce, corners))
+      return false;
     if (!mKeeping && !mDirectDrawnOn && !anyDrawn(mPixels, mWidth * mHeight * 4)) return false;
   } catch (std::exception const&) {
     return false;  // the library draws it

@@ -59,6 +59,10 @@ class PageBands {
   // the caller has just found inDeviceUnits(cr) true, so copied is in device units.
   bool fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr, bool inDevice = false);
   bool stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr, bool inDevice = false);
+  // The same for a stroke whose cover takes `corners` besides (small closed figures of lines in
+  // device units, filled winding: see StripedOutline::lay): drawn here in stripes, or false, the
+  // shapes kept before it drawn, where the caller is to draw it now as one cover.
+  bool strokeWithCorners(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, cairo_path_t const* corners);
   // Glyphs as cairo_show_glyphs takes them, with cr's face and font matrix and the options
   // cr was given (which live as long as the process, as the faces do).
   bool showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
@@ -117,7 +121,8 @@ class PageBands {
   bool drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
   // A long outline drawn now in stripes on the page's threads (see StripedOutline), the shapes
   // kept before it drawn first; false where it is left to the other ways.
-  bool drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
+  bool drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice,
+                      cairo_path_t const* corners = nullptr);
   std::unique_ptr<detail::BoxUnion> tickBoxes(cairo_path_t const* path, detail::OutlineStyle const& style,
                                               detail::LineBox const& clip) const;
   bool pageDrawnOn();

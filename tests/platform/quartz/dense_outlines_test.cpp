@@ -22,6 +22,7 @@ namespace {
 
 using zkplatform::detail::AreaFill;
 using zkplatform::detail::dashedBoxes;
+using zkplatform::detail::dashedCurves;
 using zkplatform::detail::DashPattern;
 using zkplatform::detail::dashedStroke;
 using zkplatform::detail::LineBox;
@@ -404,6 +405,89 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
     EXPECT_EQ(dashes.empty(), !c.thinned);
     // Only the mitred steps are the library's boxes.
     EXPECT_EQ(dashedBoxes(path.path, c.style, c.dash, dashes), std::string(c.name) == "mitred steps (drawn in boxes)");
+  }
+}
+
+// A dashed smooth noisy line is drawn as the path of its dashes, lines only, about as much as its
+// width needs however many curves a pixel it holds (here under 400 lines a pixel across). Where
+// two curves meet at an angle under a dash (at a cusp, or where a value is the one two before it,
+// so that a curve leaves its point along no arm of its own), the style's join is drawn besides:
+// a mitre's corner, or a bevel's where the caps are butt, each a small figure turned the one
+// way, within the mitre's reach of its join. One whose curves do not pack into slivers, that
+// the library would draw otherwise (a pen wider one way or of one point, a bevel under round
+// caps), or a path of lines, is left whole.
+TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
+  OutlineStyle const thin = roundLine(1);
+  OutlineStyle const thick = roundLine(5);
+  OutlineStyle square = roundLine(4);
+  square.cap = CAIRO_LINE_CAP_SQUARE;
+  OutlineStyle stretched = thin;
+  cairo_matrix_init_scale(&stretched.matrix, 2, 1);
+  OutlineStyle hairline = thin;
+  hairline.width = 0.02;
+  OutlineStyle roundCaps = thinLine();
+  roundCaps.cap = CAIRO_LINE_CAP_ROUND;
+  OutlineStyle bevelled = thinLine();
+  bevelled.join = CAIRO_LINE_JOIN_BEVEL;
+  DashPattern dashes;
+  dashes.lengths = {6, 3};
+  enum Corners { kNone, kSome, kLeftWhole };
+  struct Case {
+    char const* name;
+    std::function<void(cairo_t*)> build;
+    OutlineStyle style;
+    Corners corners;
+  } const cases[] = {
+      {"500 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thin, kNone},
+      {"3000 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 120000, 3000); }, thin, kNone},
+      {"thick, round caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thick, kNone},
+      {"square caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, kNone},
+      {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thin, kNone},
+      {"a cusp at every value", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thin, kNone},
+      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), kSome},
+      {"a cusp at every value, bevelled", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, bevelled, kSome},
+      {"a cusp at every value, mitred, round caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); },
+       roundCaps, kLeftWhole},
+      {"values alike two apart, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), kSome},
+      {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thin, kLeftWhole},
+      {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thin, kLeftWhole},
+      {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, kLeftWhole},
+      {"under a pen of one point", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, hairline, kLeftWhole},
+      {"lines", [](cairo_t* cr) { noise(cr, 20000, 500); }, thin, kLeftWhole},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    Path const path(c.build);
+    std::vector<cairo_path_data_t> drawn, corners;
+    EXPECT_EQ(dashedCurves(path.path, c.style, 0.1, dashes, drawn, corners), c.corners != kLeftWhole);
+    EXPECT_EQ(corners.empty(), c.corners != kSome);
+    if (c.corners == kLeftWhole) {
+      EXPECT_TRUE(drawn.empty());
+      continue;
+    }
+    // Each corner a figure of three or four points from its join, turned the one way (its area
+    // positive), reaching no further than the mitre.
+    double const reach = c.style.miter * c.style.width / 2 + 1.0 / 256;
+    for (std::size_t i = 0; i < corners.size();) {
+      ASSERT_EQ(corners[i].header.type, CAIRO_PATH_MOVE_TO);
+      std::vector<cairo_path_data_t> points{corners[i + 1]};
+      for (i += 2; corners[i].header.type == CAIRO_PATH_LINE_TO; i += 2) points.push_back(corners[i + 1]);
+      ASSERT_EQ(corners[i].header.type, CAIRO_PATH_CLOSE_PATH);
+      ++i;
+      EXPECT_TRUE(points.size() == 3 || points.size() == 4);
+      double area = 0.0;
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        cairo_path_data_t const &p = points[k], &q = points[(k + 1) % points.size()];
+        area += p.point.x * q.point.y - q.point.x * p.point.y;
+        EXPECT_LE(std::hypot(p.point.x - points[0].point.x, p.point.y - points[0].point.y), reach);
+      }
+      EXPECT_GT(area, 0.0);
+    }
+    Kinds const whole(path.path->data, std::size_t(path.path->num_data)), kept(drawn.data(), drawn.size());
+    EXPECT_EQ(kept.curves, 0u);
+    EXPECT_EQ(kept.closes, 0u);
+    EXPECT_LT(segments(drawn.data(), drawn.size()), 400u * 40);
+    EXPECT_LT(kept.rows, whole.rows / 8);
   }
 }
 

@@ -168,6 +168,74 @@ TEST(OutlineStripes, EveryPixelStaysWithinTheStripesLevelsOfOneCall) {
   }
 }
 
+// A stroke's corners (small closed figures its path's stroke leaves out, as a mitre's beyond a
+// round join) laid with it as one cover: within the stripes' levels of the library's stroke and
+// fill of them in one mask, so that a translucent colour is laid once where they overlap, and
+// not as a fill laid over the stroke. Some overlap the stroke, two cross a stripe's edge, one
+// lies beyond the clip.
+TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
+  OutlineStyle const style = stroke(2, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_BUTT);
+  // Noise beyond the clip's top and bottom, whose edge rows (half pixels) the cover is clipped
+  // to once.
+  Points series = noisy(6000, 8);
+  for (std::size_t i = 0; i < series.size(); i += 2) series[i][1] = i % 4 == 0 ? 2.0 : 238.0;
+  PathHolder const path(series, false);
+  Picture scratch(std::size_t(kWidth) * kHeight * 4);
+  Context scratchContext(scratch);
+  for (auto const& triangle : std::vector<std::array<double, 6>>{{40, 30, 47, 10, 43, 35},
+                                                                  {100.2, 100, 105.5, 96, 103.9, 130},
+                                                                  {150, 18, 158, 12, 152, 26},
+                                                                  {200, 236, 209, 238, 204, 239}}) {
+    cairo_move_to(scratchContext.cr, triangle[0], triangle[1]);
+    cairo_line_to(scratchContext.cr, triangle[2], triangle[3]);
+    cairo_line_to(scratchContext.cr, triangle[4], triangle[5]);
+    cairo_close_path(scratchContext.cr);
+  }
+  cairo_path_t* const corners = cairo_copy_path(scratchContext.cr);
+  // The library's: the stroke and the fill in one mask, laid in the colour.
+  auto const library = [&](bool oneCover) {
+    Picture p = drawnOn();
+    Context c(p);
+    cairo_rectangle(c.cr, kClip.left / 256.0, kClip.top / 256.0, (kClip.right - kClip.left) / 256.0,
+                    (kClip.bottom - kClip.top) / 256.0);
+    cairo_clip(c.cr);
+    cairo_set_source_rgba(c.cr, kColor[0], kColor[1], kColor[2], 0.5);
+    if (oneCover) {
+      // The group is as large as the clip's extents; the clip is the mask's to apply.
+      cairo_push_group_with_content(c.cr, CAIRO_CONTENT_ALPHA);
+      cairo_reset_clip(c.cr);
+      cairo_set_source_rgba(c.cr, 0, 0, 0, 1);
+    }
+    cairo_append_path(c.cr, path.path);
+    cairo_set_line_width(c.cr, style.width);
+    cairo_set_line_join(c.cr, style.join);
+    cairo_stroke(c.cr);
+    cairo_append_path(c.cr, corners);
+    cairo_fill(c.cr);
+    if (oneCover) {
+      cairo_pattern_t* const cover = cairo_pop_group(c.cr);
+      cairo_mask(c.cr, cover);
+      cairo_pattern_destroy(cover);
+    }
+    return p;
+  };
+  StripedOutline outline;
+  ASSERT_TRUE(outline.lay(path.path, style, kWidth, kHeight, kClip, zkplatform::detail::kMostSegmentsAtOnce, corners));
+  Picture striped = drawnOn();
+  outline.draw(striped.data(), {kColor[0], kColor[1], kColor[2], 0.5f});
+  // A stripe without corners strokes as the library does without a mask; at the clip's edge rows
+  // (half pixels) the mask's cover is rounded once more, by a few levels.
+  Picture const once = library(true);
+  EXPECT_LE(mostLevelsApart(striped, once), zkplatform::detail::kMostStripeLevels + 3);
+  // The fixture's corners overlap the stroke: laid over it, they would darken the overlap.
+  EXPECT_GT(mostLevelsApart(library(false), once), 20);
+  // A fill takes no corners.
+  OutlineStyle filled;
+  PathHolder const area(downward(1500, 4), true);
+  EXPECT_FALSE(outline.lay(area.path, filled, kWidth, kHeight, kClip, zkplatform::detail::kMostSegmentsAtOnce, corners));
+  cairo_path_destroy(corners);
+}
+
 // A scribble of fewer segments, a short line and a curve stay the library's to draw at once.
 TEST(OutlineStripes, OutlinesNotLongOrRunningEveryWayAreLeftToTheLibrary) {
   OutlineStyle const thin = stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT);

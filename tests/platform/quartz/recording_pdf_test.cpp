@@ -1493,24 +1493,33 @@ void randomSeries(RecordingCanvas& c, int points, unsigned seed, double left = 3
 // The same as a smooth line draws it (of finer values, on `levels` of them across `height`
 // pixels from `top`): a curve from each value to the next, leaving each along its neighbours'
 // chord.
+//
+// smoothThrough draws such a line through the values `y`; `arms`, where given, may give the curve
+// from value i its own arms (the way it leaves i, and the way it comes to i + 1).
+using Arm = std::pair<double, double>;
+void smoothThrough(RecordingCanvas& c, std::vector<double> const& y, double left, double across,
+                   std::function<void(int, Arm&, Arm&)> const& arms = {}) {
+  int const points = int(y.size());
+  auto const x = [&](int i) { return left + across * i / (points - 1); };
+  auto const slope = [&](int i) {
+    int const a = std::max(i - 1, 0), b = std::min(i + 1, points - 1);
+    return Arm{(x(b) - x(a)) / 6, (y[std::size_t(b)] - y[std::size_t(a)]) / 6};
+  };
+  c.beginPath();
+  c.moveTo(x(0), y[0]);
+  for (int i = 0; i + 1 < points; ++i) {
+    Arm leave = slope(i), come = slope(i + 1);
+    if (arms) arms(i, leave, come);
+    c.cubicTo(x(i) + leave.first, y[std::size_t(i)] + leave.second, x(i + 1) - come.first,
+              y[std::size_t(i) + 1] - come.second, x(i + 1), y[std::size_t(i) + 1]);
+  }
+}
 void smoothSeries(RecordingCanvas& c, int points, unsigned seed, double left, double across, int levels = 9600,
                   double top = 24.5, double height = 442) {
   std::mt19937 random(seed);
   std::vector<double> y(static_cast<std::size_t>(points));
   for (double& v : y) v = top + height * 0.96 * double(random() % unsigned(levels)) / levels;
-  auto const x = [&](int i) { return left + across * i / (points - 1); };
-  auto const slope = [&](int i) {
-    int const a = std::max(i - 1, 0), b = std::min(i + 1, points - 1);
-    return std::pair<double, double>{(x(b) - x(a)) / 6, (y[std::size_t(b)] - y[std::size_t(a)]) / 6};
-  };
-  c.beginPath();
-  c.moveTo(x(0), y[0]);
-  for (int i = 0; i + 1 < points; ++i) {
-    auto const [ax, ay] = slope(i);
-    auto const [bx, by] = slope(i + 1);
-    c.cubicTo(x(i) + ax, y[std::size_t(i)] + ay, x(i + 1) - bx, y[std::size_t(i) + 1] - by, x(i + 1),
-              y[std::size_t(i) + 1]);
-  }
+  smoothThrough(c, y, left, across);
 }
 
 // One closed figure of `count` points about (cx, cy), each at the angle and radius `at` gives.
@@ -1636,9 +1645,24 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
     kSmoothOnLevels,
     kSmoothSlantedOnLevels,
     kSmoothSlantedOnFewLevels,
-    kSmoothLeavingUpright
+    kSmoothLeavingUpright,
+    kSmoothPeaks
   };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
+    if (shape == Shape::kSmoothPeaks) {
+      // Noise between 150 and 350 with a peak at 100 every 200 values, which its curves come to
+      // and leave along arms of their own, down and a fifth as far on: they meet there at 23
+      // degrees, which a mitre draws a spike above, beyond any other curve.
+      std::mt19937 random(seed);
+      std::vector<double> y(static_cast<std::size_t>(points));
+      for (int i = 0; i < points; ++i)
+        y[std::size_t(i)] = i % 200 == 100 ? 100.5 : 150 + 200 * double(random() % 1000) / 1000;
+      smoothThrough(c, y, 300.5, 40, [](int i, Arm& leave, Arm& come) {
+        if (i % 200 == 100) leave = {0.6, 3};
+        if ((i + 1) % 200 == 100) come = {0.6, -3};
+      });
+      return;
+    }
     if (shape == Shape::kSmoothLeavingUpright) {
       std::mt19937 random(seed);
       double x = 300.5, y = 250;
@@ -1744,6 +1768,15 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
       {"smooth, bevelled", 1.0f, 2.5, LineJoin::Bevel, LineCap::Butt, {}, 0, Shape::kSmooth},
       {"smooth, closed", 0.7f, 2, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothClosed},
       {"smooth, then sparse, round joins", 0.9f, 3, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothThenSparse},
+      {"smooth, dashed, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0, Shape::kSmooth},
+      {"smooth, dashed, translucent, from a phase", 0.5f, 1.5, LineJoin::Miter, LineCap::Butt, {5, 2, 1, 2}, 7.5,
+       Shape::kSmooth},
+      {"smooth, dashed, thick, round joins and caps", 0.7f, 6, LineJoin::Round, LineCap::Round, {8, 5}, 2,
+       Shape::kSmooth},
+      {"smooth, dashed, mitred, square caps", 1.0f, 4, LineJoin::Miter, LineCap::Square, {7, 6}, 0, Shape::kSmooth},
+      {"smooth, dashed, closed, round joins", 0.8f, 2, LineJoin::Round, LineCap::Butt, {6, 3}, 1, Shape::kSmoothClosed},
+      {"smooth, dashed, then sparse, bevelled", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9, 4}, 3,
+       Shape::kSmoothThenSparse},
       {"smooth, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
       {"smooth, on levels, thin, round joins", 1.0f, 1, LineJoin::Round, LineCap::Butt, {}, 0, Shape::kSmoothOnLevels},
       {"smooth, slanted, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {}, 0,
@@ -1756,6 +1789,28 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothLeavingUpright},
       {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
        Shape::kSmoothLeavingUpright},
+      // Where two curves meet at an angle (a value the one two before it, a turn back on a value),
+      // the style's join: a mitre's corner beyond the round one, or the dash broken at a bevel.
+      {"smooth, dashed, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnLevels},
+      {"smooth, dashed, slanted, on few levels, translucent, bevelled", 0.5f, 2, LineJoin::Bevel, LineCap::Butt,
+       {5, 2, 1, 2}, 1.5, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, thick and mitred", 1.0f, 4, LineJoin::Miter, LineCap::Butt, {7, 6}, 0,
+       Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, thick and bevelled", 1.0f, 4, LineJoin::Bevel, LineCap::Butt, {7, 6},
+       0, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, translucent, mitred", 0.6f, 1.5, LineJoin::Miter, LineCap::Butt,
+       {6, 3}, 2, Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, slanted, on few levels, round caps", 0.8f, 2, LineJoin::Miter, LineCap::Round, {6, 3}, 0,
+       Shape::kSmoothSlantedOnFewLevels},
+      {"smooth, dashed, leaving each value upright, mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothLeavingUpright},
+      {"smooth, dashed, peaks met at an angle, mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothPeaks},
+      {"smooth, dashed, peaks met at an angle, thick, translucent, mitred", 0.6f, 3, LineJoin::Miter, LineCap::Butt,
+       {9, 2}, 0, Shape::kSmoothPeaks},
+      {"smooth, dashed, peaks met at an angle, bevelled", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9, 2}, 0,
+       Shape::kSmoothPeaks},
   };
   struct Case {
     std::string name;
@@ -1775,6 +1830,20 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
                        noise(c, 1, line.shape, line.dash.empty() ? 12000 : 6000);
                        c.strokePath();
                      }});
+  // The same first on a page still clear, which the library composes on otherwise: not drawn in
+  // stripes, the dashes and the joins' corners laid as one cover by the drawing itself, under a
+  // clip of half pixels that cuts the series.
+  cases.push_back({"a line, smooth, dashed, peaks met at an angle, translucent, on a clear page",
+                   detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
+                     c.clipToRect({30.5, 130.5, 587, 200});
+                     c.setMiterLimit(10);
+                     c.setStrokeRGBA(0.1f, 0.3f, 0.8f, 0.6f);
+                     c.setLineWidth(3);
+                     double const dash[] = {9, 2};
+                     c.setLineDash(0, dash);
+                     noise(c, 1, Shape::kSmoothPeaks, 6000);
+                     c.strokePath();
+                   }});
   // An area of lines, and a smooth one (its border's curves filled as the library's own lines
   // for them, by their cover).
   for (bool smooth : {false, true})
