@@ -33,14 +33,13 @@ struct Figure {
     bool leaving;
   };
   std::vector<Face> faces;
-  // The points, in order, where the style mitres or bevels a join otherwise than a round one
-  // draws it, and the ways the stroke comes in and goes on there: where a dash goes over one,
-  // its mitre's corner beyond the round join is drawn besides the dashes; at a bevel (under butt
-  // caps) the dash is broken, faced along the ways in and on, and the bevel's corner drawn.
+  // The points, in order, where the style bevels a join (under butt caps) otherwise than a round
+  // one draws it, and the ways the stroke comes in and goes on there: where a dash goes over one,
+  // the dash is broken there, each part faced along its way and capped, and the bevel's triangle
+  // between the faces' outer ends drawn besides the dashes.
   struct Corner {
     std::size_t point;
     Point in, out;
-    bool bevel;
   };
   std::vector<Corner> corners;
 };
@@ -415,12 +414,11 @@ class Dasher {
   std::size_t pointsOut() const { return mPointsOut; }
   // Whether a dash went on over a point its part watched.
   bool dashedOverSharpJoin() const { return mOverWatched; }
-  // A mitred or bevelled join a dash went on over: where, and the ways in and on.
-  struct Mitre {
+  // A bevelled join a dash went on over: where, and the ways in and on.
+  struct Bevel {
     Point at, in, out;
-    bool bevel;
   };
-  std::vector<Mitre> const& mitres() const { return mMitres; }
+  std::vector<Bevel> const& bevels() const { return mBevels; }
 
  private:
   struct Held {
@@ -465,7 +463,7 @@ class Dasher {
   bool mAnyWay = false;
   // The figure's: closed, of any length so far; whether the open dash comes from a part before.
   bool mClosed = false, mAnyLength = false, mCarried = false, mOverWatched = false;
-  std::vector<Mitre> mMitres;
+  std::vector<Bevel> mBevels;
 };
 
 void Dasher::figure(Figure const& f) {
@@ -492,7 +490,7 @@ void Dasher::walk(Figure const& f) {
   bool& anyLength = mAnyLength;
   std::size_t const segments = f.closed ? n : n - 1;
   std::size_t watch = 0, corner = 0;
-  // Whether the pattern is on at point k of the part's watched ones, and the mitres a dash goes
+  // Whether the pattern is on at point k of the part's watched ones, and the bevels a dash goes
   // over: the library joins where a dash goes on over a point, and at the close where the
   // figure's first dash starts at its start (`closing`: k is the part's last point).
   auto const over = [&](std::size_t k, bool closing) {
@@ -503,12 +501,12 @@ void Dasher::walk(Figure const& f) {
       Figure::Corner const& c = f.corners[corner++];
       if (mWalk.on() && mOpen && (!closing || (mClosed && mWalk.startsOn()))) {
         // A bevel breaks the dash; a closing one is left to the library.
-        if (c.bevel && closing) {
+        if (closing) {
           mOverWatched = true;
           return;
         }
-        if (c.bevel) endDash();
-        mMitres.push_back({q[k], c.in, c.out, c.bevel});
+        endDash();
+        mBevels.push_back({q[k], c.in, c.out});
       }
     }
   };
@@ -1127,18 +1125,21 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     parts[at].points.push_back(p);
   };
   // The join at the current point going on by `out`: where the style's differs from a round
-  // one, the dasher is to tell whether a dash goes on over it. A mitre's corner is drawn besides
-  // the dashes, and so is a bevel's under butt caps, the dash broken there (the stroke faced
-  // along the curve it comes by, as the library faces it); any other such join leaves the path
-  // whole.
+  // one, the dasher is to tell whether a dash goes on over it. A bevel under butt caps breaks the
+  // dash there (faced along the curve it comes by, as the library faces it), its triangle drawn
+  // besides the dashes; any other such join leaves the path whole. A mitre does: its corner,
+  // a shape besides the dashes, would lie over their cover where both take part of a pixel (a
+  // dash's side along the mitre's, the dashes of a sliver it lies in), and the colour there
+  // would be laid as by the two one over the other, up to a quarter of a pixel's beyond the
+  // library's.
   auto const join = [&](Point const& out) {
     if (none(out)) return;
     if (none(first)) first = out;
     if (!none(in) && offRound(in, out, style, halfWidth) > kMostJoinArea) {
       std::size_t const point = parts[at].points.size() - 1;
       bool const mitre = style.join == CAIRO_LINE_JOIN_MITER && mitred(in, out, style.miter);
-      if (mitre || style.cap == CAIRO_LINE_CAP_BUTT) {
-        parts[at].corners.push_back({point, in, out, !mitre});
+      if (!mitre && style.cap == CAIRO_LINE_CAP_BUTT) {
+        parts[at].corners.push_back({point, in, out});
         if (curveCame) parts[at].faces.push_back({point, in, false});
       } else {
         parts[at].watched.push_back(point);
@@ -1210,35 +1211,30 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
   }
   endFigure();
 
-  std::vector<Dasher::Mitre> const& mitres = dasher.mitres();
+  std::vector<Dasher::Bevel> const& bevels = dasher.bevels();
   if (dashes.empty() || dasher.dashedOverSharpJoin() ||
-      double(dasher.pointsOut() + 4 * mitres.size()) > kMostKeptShare * double(dasher.pointsWalked())) {
+      double(dasher.pointsOut() + 3 * bevels.size()) > kMostKeptShare * double(dasher.pointsWalked())) {
     std::vector<cairo_path_data_t>().swap(dashes);
     return false;
   }
-  corners.reserve(mitres.size() * 10);
-  for (Dasher::Mitre const& m : mitres) {
-    // The mitre's outline beyond the round join: from the join's point out along the side the
-    // stroke turns away from, on to where the two outer edges meet, and back in.
-    double const l1 = std::hypot(m.in.x, m.in.y), l2 = std::hypot(m.out.x, m.out.y);
-    Point const u1{m.in.x / l1, m.in.y / l1}, u2{m.out.x / l2, m.out.y / l2};
-    double const cross = u1.x * u2.y - u1.y * u2.x, dot = u1.x * u2.x + u1.y * u2.y;
-    if (cross == 0.0 || (!m.bevel && !(1 + dot > 0.0))) continue;
+  corners.reserve(bevels.size() * 8);
+  for (Dasher::Bevel const& b : bevels) {
+    // The triangle between the join's point and the two faces' ends on the side the stroke turns
+    // away from, each turned the same way, so that the corners are filled as their union.
+    double const l1 = std::hypot(b.in.x, b.in.y), l2 = std::hypot(b.out.x, b.out.y);
+    Point const u1{b.in.x / l1, b.in.y / l1}, u2{b.out.x / l2, b.out.y / l2};
+    double const cross = u1.x * u2.y - u1.y * u2.x;
+    if (cross == 0.0) continue;
     double const side = cross > 0.0 ? halfWidth : -halfWidth;
-    Point const n1{side * u1.y, -side * u1.x}, n2{side * u2.y, -side * u2.x};
-    Point const tip{m.at.x + (n1.x + n2.x) / (1 + dot), m.at.y + (n1.y + n2.y) / (1 + dot)};
-    Point const p1{m.at.x + n1.x, m.at.y + n1.y}, p2{m.at.x + n2.x, m.at.y + n2.y};
-    // Each turned the same way, so that the corners are filled as their union; a bevel's is the
-    // triangle between the two faces' outer ends.
-    bool const left = cross > 0.0;
-    Point const quad[4] = {m.at, left ? p1 : p2, m.bevel ? (left ? p2 : p1) : tip, left ? p2 : p1};
-    for (int k = 0; k < (m.bevel ? 3 : 4); ++k) {
+    Point const p1{b.at.x + side * u1.y, b.at.y - side * u1.x}, p2{b.at.x + side * u2.y, b.at.y - side * u2.x};
+    Point const triangle[3] = {b.at, cross > 0.0 ? p1 : p2, cross > 0.0 ? p2 : p1};
+    for (int k = 0; k < 3; ++k) {
       cairo_path_data_t h;
       h.header.type = k == 0 ? CAIRO_PATH_MOVE_TO : CAIRO_PATH_LINE_TO;
       h.header.length = 2;
       corners.push_back(h);
       cairo_path_data_t p;
-      p.point.x = quad[k].x, p.point.y = quad[k].y;
+      p.point.x = triangle[k].x, p.point.y = triangle[k].y;
       corners.push_back(p);
     }
     cairo_path_data_t close;

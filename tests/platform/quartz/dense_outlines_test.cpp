@@ -136,11 +136,12 @@ TEST(DenseOutlines, AStrokeOfManyPointsAPixelIsThinnedAndOthersAreNot) {
 
 // `count` values at random, `perPixel` a pixel across from x = 20, as a smooth line draws them:
 // a curve from each to the next, leaving each along its neighbours' chord; where `cusps`, each
-// curve leaves its point back the way the one before came in.
-void smoothNoise(cairo_t* cr, int count, double perPixel, unsigned seed = 1, bool cusps = false) {
+// curve leaves its point back the way the one before came in; where `levels`, the values lie on
+// that many levels.
+void smoothNoise(cairo_t* cr, int count, double perPixel, unsigned seed = 1, bool cusps = false, unsigned levels = 0) {
   std::mt19937 random(seed);
   std::vector<double> y(static_cast<std::size_t>(count));
-  for (double& v : y) v = 10 + double(random() % 2000) / 10;
+  for (double& v : y) v = levels == 0 ? 10 + double(random() % 2000) / 10 : 10 + 200.0 * (random() % levels) / levels;
   auto const x = [&](int i) { return 20 + i / perPixel; };
   auto const slope = [&](int i) {
     int const a = std::max(i - 1, 0), b = std::min(i + 1, count - 1);
@@ -410,12 +411,12 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
 
 // A dashed smooth noisy line is drawn as the path of its dashes, lines only, about as much as its
 // width needs however many curves a pixel it holds (here under 400 lines a pixel across). Where
-// two curves meet at an angle under a dash (at a cusp, or where a value is the one two before it,
-// so that a curve leaves its point along no arm of its own), the style's join is drawn besides:
-// a mitre's corner, or a bevel's where the caps are butt, each a small figure turned the one
-// way, within the mitre's reach of its join. One whose curves do not pack into slivers, that
-// the library would draw otherwise (a pen wider one way or of one point, a bevel under round
-// caps), or a path of lines, is left whole.
+// two curves meet at an angle under a dash (at a cusp, or where a value lies between two equal
+// ones, so that a curve leaves its point along no arm of its own) and the style bevels them
+// under butt caps, the dash breaks there and the bevel is drawn besides: a triangle turned the
+// one way, within half the width of its join. One whose curves do not pack into slivers, that
+// the library would draw otherwise (a pen wider one way or of one point, a mitre, a bevel under
+// round caps), or a path of lines, is left whole.
 TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
   OutlineStyle const thin = roundLine(1);
   OutlineStyle const thick = roundLine(5);
@@ -429,6 +430,10 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
   roundCaps.cap = CAIRO_LINE_CAP_ROUND;
   OutlineStyle bevelled = thinLine();
   bevelled.join = CAIRO_LINE_JOIN_BEVEL;
+  OutlineStyle wideMitred = thinLine();
+  wideMitred.width = 2;
+  OutlineStyle wideBevelled = wideMitred;
+  wideBevelled.join = CAIRO_LINE_JOIN_BEVEL;
   DashPattern dashes;
   dashes.lengths = {6, 3};
   enum Corners { kNone, kSome, kLeftWhole };
@@ -444,11 +449,15 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
       {"square caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, kNone},
       {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thin, kNone},
       {"a cusp at every value", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thin, kNone},
-      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), kSome},
+      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(),
+       kLeftWhole},
       {"a cusp at every value, bevelled", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, bevelled, kSome},
       {"a cusp at every value, mitred, round caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); },
        roundCaps, kLeftWhole},
       {"values alike two apart, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), kSome},
+      {"on three levels, bevelled", [](cairo_t* cr) { smoothNoise(cr, 3000, 256, 1, false, 3); }, wideBevelled, kSome},
+      {"on three levels, mitred", [](cairo_t* cr) { smoothNoise(cr, 3000, 256, 1, false, 3); }, wideMitred,
+       kLeftWhole},
       {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thin, kLeftWhole},
       {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thin, kLeftWhole},
       {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, kLeftWhole},
@@ -465,16 +474,16 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
       EXPECT_TRUE(drawn.empty());
       continue;
     }
-    // Each corner a figure of three or four points from its join, turned the one way (its area
-    // positive), reaching no further than the mitre.
-    double const reach = c.style.miter * c.style.width / 2 + 1.0 / 256;
+    // Each corner a triangle from its join, turned the one way (its area positive), reaching no
+    // further than half the width.
+    double const reach = c.style.width / 2 + 1.0 / 256;
     for (std::size_t i = 0; i < corners.size();) {
       ASSERT_EQ(corners[i].header.type, CAIRO_PATH_MOVE_TO);
       std::vector<cairo_path_data_t> points{corners[i + 1]};
       for (i += 2; corners[i].header.type == CAIRO_PATH_LINE_TO; i += 2) points.push_back(corners[i + 1]);
       ASSERT_EQ(corners[i].header.type, CAIRO_PATH_CLOSE_PATH);
       ++i;
-      EXPECT_TRUE(points.size() == 3 || points.size() == 4);
+      EXPECT_EQ(points.size(), 3u);
       double area = 0.0;
       for (std::size_t k = 0; k < points.size(); ++k) {
         cairo_path_data_t const &p = points[k], &q = points[(k + 1) % points.size()];

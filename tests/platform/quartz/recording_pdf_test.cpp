@@ -1645,10 +1645,17 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
     kSmoothOnLevels,
     kSmoothSlantedOnLevels,
     kSmoothSlantedOnFewLevels,
+    kSmoothOnThreeLevels,
+    kSmoothOnThreeLevelsClosed,
     kSmoothLeavingUpright,
     kSmoothPeaks
   };
   auto const noise = [](RecordingCanvas& c, unsigned seed, Shape shape, int points = 12000) {
+    if (shape == Shape::kSmoothOnThreeLevels || shape == Shape::kSmoothOnThreeLevelsClosed) {
+      smoothSeries(c, points, seed, 300.5, 40, 3, 100.5, 300);
+      if (shape == Shape::kSmoothOnThreeLevelsClosed) c.closePath();
+      return;
+    }
     if (shape == Shape::kSmoothPeaks) {
       // Noise between 150 and 350 with a peak at 100 every 200 values, which its curves come to
       // and leave along arms of their own, down and a fifth as far on: they meet there at 23
@@ -1789,8 +1796,10 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothLeavingUpright},
       {"smooth, leaving each value upright, bevelled", 1.0f, 1, LineJoin::Bevel, LineCap::Butt, {}, 0,
        Shape::kSmoothLeavingUpright},
-      // Where two curves meet at an angle (a value the one two before it, a turn back on a value),
-      // the style's join: a mitre's corner beyond the round one, or the dash broken at a bevel.
+      // Where two curves meet at an angle (a value the one two before it, a turn back on a value,
+      // a value between two equal ones on three levels, a peak), the style's join: under butt caps
+      // the dash broken at a bevel and its triangle laid with the dashes as one cover, a mitre left
+      // to the library's whole path.
       {"smooth, dashed, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
        Shape::kSmoothOnLevels},
       {"smooth, dashed, slanted, on few levels, translucent, bevelled", 0.5f, 2, LineJoin::Bevel, LineCap::Butt,
@@ -1807,6 +1816,16 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothLeavingUpright},
       {"smooth, dashed, peaks met at an angle, mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
        Shape::kSmoothPeaks},
+      {"smooth, dashed, on three levels, bevelled", 1.0f, 1.5, LineJoin::Bevel, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnThreeLevels},
+      {"smooth, dashed, on three levels, translucent, bevelled", 0.5f, 2.5, LineJoin::Bevel, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnThreeLevels},
+      {"smooth, dashed, on three levels, mitred", 1.0f, 2.5, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnThreeLevels},
+      {"smooth, dashed, on three levels, translucent, mitred", 0.6f, 2, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnThreeLevels},
+      {"smooth, dashed, on three levels, closed, mitred", 1.0f, 2.5, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
+       Shape::kSmoothOnThreeLevelsClosed},
       {"smooth, dashed, peaks met at an angle, thick, translucent, mitred", 0.6f, 3, LineJoin::Miter, LineCap::Butt,
        {9, 2}, 0, Shape::kSmoothPeaks},
       {"smooth, dashed, peaks met at an angle, bevelled", 1.0f, 2, LineJoin::Bevel, LineCap::Butt, {9, 2}, 0,
@@ -1833,12 +1852,13 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
   // The same first on a page still clear, which the library composes on otherwise: not drawn in
   // stripes, the dashes and the joins' corners laid as one cover by the drawing itself, under a
   // clip of half pixels that cuts the series.
-  cases.push_back({"a line, smooth, dashed, peaks met at an angle, translucent, on a clear page",
+  cases.push_back({"a line, smooth, dashed, peaks met at an angle, translucent, bevelled, on a clear page",
                    detail::kMostThinnedLevels, [&](RecordingCanvas& c) {
                      c.clipToRect({30.5, 130.5, 587, 200});
                      c.setMiterLimit(10);
                      c.setStrokeRGBA(0.1f, 0.3f, 0.8f, 0.6f);
                      c.setLineWidth(3);
+                     c.setLineJoin(LineJoin::Bevel);
                      double const dash[] = {9, 2};
                      c.setLineDash(0, dash);
                      noise(c, 1, Shape::kSmoothPeaks, 6000);
