@@ -126,8 +126,9 @@ struct DrawCanvas::Engine {
   // The same for a figure not yet in the current path (which is empty), as adding it and
   // paintPath would: false, having done nothing, where the figure has to be added first.
   bool paintFigure(DrawPath const& figure, Paint const& paint, bool stroke);
-  // Strokes the current path (dashes, in the settings to stroke them by) on a page's pixels
-  // together with the mitres' corners beyond its round joins (device units), and consumes it.
+  // Strokes the current path (dashes, joined round and capped butt) on a page's pixels together
+  // with the corners of the bevels and mitres they break at (device units), as one shape (see
+  // RoundOutline), and consumes it.
   void strokeWithCorners(Paint const& paint, cairo_path_t const* copied, std::vector<cairo_path_data_t>& corners);
 };
 

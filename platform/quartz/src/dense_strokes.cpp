@@ -1125,20 +1125,16 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     parts[at].points.push_back(p);
   };
   // The join at the current point going on by `out`: where the style's differs from a round
-  // one, the dasher is to tell whether a dash goes on over it. A bevel under butt caps breaks the
-  // dash there (faced along the curve it comes by, as the library faces it), its triangle drawn
-  // besides the dashes; any other such join leaves the path whole. A mitre does: its corner,
-  // a shape besides the dashes, would lie over their cover where both take part of a pixel (a
-  // dash's side along the mitre's, the dashes of a sliver it lies in), and the colour there
-  // would be laid as by the two one over the other, up to a quarter of a pixel's beyond the
-  // library's.
+  // one, the dasher is to tell whether a dash goes on over it. Under butt caps the dash breaks
+  // there (faced along the curve it comes by, as the library faces it), the corner of the
+  // bevel or mitre drawn besides the dashes, in the one fill of their outline (see
+  // RoundOutline); under other caps the break would draw them, and the path is left whole.
   auto const join = [&](Point const& out) {
     if (none(out)) return;
     if (none(first)) first = out;
     if (!none(in) && offRound(in, out, style, halfWidth) > kMostJoinArea) {
       std::size_t const point = parts[at].points.size() - 1;
-      bool const mitre = style.join == CAIRO_LINE_JOIN_MITER && mitred(in, out, style.miter);
-      if (!mitre && style.cap == CAIRO_LINE_CAP_BUTT) {
+      if (style.cap == CAIRO_LINE_CAP_BUTT) {
         parts[at].corners.push_back({point, in, out});
         if (curveCame) parts[at].faces.push_back({point, in, false});
       } else {
@@ -1217,24 +1213,33 @@ bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double to
     std::vector<cairo_path_data_t>().swap(dashes);
     return false;
   }
-  corners.reserve(bevels.size() * 8);
+  corners.reserve(bevels.size() * 10);
   for (Dasher::Bevel const& b : bevels) {
-    // The triangle between the join's point and the two faces' ends on the side the stroke turns
-    // away from, each turned the same way, so that the corners are filled as their union.
+    // Between the join's point and the two faces' ends on the side the stroke turns away from:
+    // a bevel's triangle, or a mitre's four sides to where the stroke's two edges there meet,
+    // each turned the same way, so that the corners are filled as their union.
     double const l1 = std::hypot(b.in.x, b.in.y), l2 = std::hypot(b.out.x, b.out.y);
     Point const u1{b.in.x / l1, b.in.y / l1}, u2{b.out.x / l2, b.out.y / l2};
     double const cross = u1.x * u2.y - u1.y * u2.x;
     if (cross == 0.0) continue;
     double const side = cross > 0.0 ? halfWidth : -halfWidth;
     Point const p1{b.at.x + side * u1.y, b.at.y - side * u1.x}, p2{b.at.x + side * u2.y, b.at.y - side * u2.x};
-    Point const triangle[3] = {b.at, cross > 0.0 ? p1 : p2, cross > 0.0 ? p2 : p1};
-    for (int k = 0; k < 3; ++k) {
+    Point corner[4] = {b.at, cross > 0.0 ? p1 : p2, cross > 0.0 ? p2 : p1};
+    int count = 3;
+    if (style.join == CAIRO_LINE_JOIN_MITER && mitred(b.in, b.out, style.miter)) {
+      // The tip: from the incoming face's end along the way in, to the outgoing edge's line.
+      double const t = ((p2.x - p1.x) * u2.y - (p2.y - p1.y) * u2.x) / cross;
+      corner[3] = corner[2];
+      corner[2] = {p1.x + t * u1.x, p1.y + t * u1.y};
+      count = 4;
+    }
+    for (int k = 0; k < count; ++k) {
       cairo_path_data_t h;
       h.header.type = k == 0 ? CAIRO_PATH_MOVE_TO : CAIRO_PATH_LINE_TO;
       h.header.length = 2;
       corners.push_back(h);
       cairo_path_data_t p;
-      p.point.x = triangle[k].x, p.point.y = triangle[k].y;
+      p.point.x = corner[k].x, p.point.y = corner[k].y;
       corners.push_back(p);
     }
     cairo_path_data_t close;

@@ -118,13 +118,13 @@ bool dashedStroke(cairo_path_t const* path, OutlineStyle const& style, DashPatte
 // flattened so, figure by figure in parts of a bounded length, their pieces dashed, and a dash
 // going over a curve's end takes a short step along the tangent there (so that its caps and
 // joins are the library's); where the path runs back and forth across a sliver, the dashes deep
-// inside are one line. Where a dash goes over a bevel that differs from a round join by more than
-// a sixteenth of a pixel's area (where a control point lies on its curve's end, the library's
-// units turn the tangent) under butt caps, the dash is broken there and the bevel's triangle is
-// drawn besides, in `corners` (device units, to be filled winding with the dashes' stroke as one
-// cover). False, both empty, where the path holds no curve, where a dash goes over any other such
-// join (a mitre, a bevel under round or square caps or at a figure's close), or where that leaves
-// too much to be worth it. Throws where memory runs out.
+// inside are one line. Where a dash goes over a bevel or a mitre that differs from a round join
+// by more than a sixteenth of a pixel's area (where a control point lies on its curve's end, the
+// library's units turn the tangent) under butt caps, the dash is broken there and the corner is
+// drawn besides, in `corners` (device units: a bevel's triangle, a mitre's four sides, to be
+// filled winding with the dashes' outline as one shape, see RoundOutline). False, both empty,
+// where the path holds no curve, where a dash goes over such a join under round or square caps,
+// or where that leaves too much to be worth it. Throws where memory runs out.
 bool dashedCurves(cairo_path_t const* path, OutlineStyle const& style, double tolerance, DashPattern const& dash,
                   std::vector<cairo_path_data_t>& dashes, std::vector<cairo_path_data_t>& corners);
 

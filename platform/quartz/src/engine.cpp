@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dense_strokes.h"
+#include "round_outline.h"
 
 namespace zkplatform {
 
@@ -315,8 +316,8 @@ class ThinnedStroke {
   bool ofBoxes() const { return mBoxes; }
   // Whether the dashes are to be joined round (those of curves, as the library joins their pieces).
   bool roundJoins() const { return mRoundJoins; }
-  // The mitres' corners beyond the round joins of such dashes, to be filled winding besides them,
-  // in device units (empty where there are none).
+  // The corners of the bevels and mitres such dashes break at, to be filled winding with their
+  // outline as one shape, in device units (empty where there are none).
   std::vector<cairo_path_data_t>& corners() { return mCorners; }
   // cr's path made the thinned one; cr's transform stays.
   void replacePath(cairo_t* cr) const {
@@ -406,20 +407,21 @@ void DrawCanvas::Engine::strokeWithCorners(Paint const& paint, cairo_path_t cons
     cairo_new_path(cr);
     return;
   }
-  // The stroke and its corners as one cover (a translucent colour laid once where they overlap),
-  // laid in the paint; the group is as large as the clip's extents, and the clip the mask's alone.
-  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-  cairo_reset_clip(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);
-  cairo_stroke(cr);
+  // The stroke's outline and its corners filled as one shape (see RoundOutline), in the paint.
+  detail::OutlineStyle style;
+  style.width = cairo_get_line_width(cr);
+  cairo_get_matrix(cr, &style.matrix);
+  detail::RoundOutline const outline(style, cairo_get_tolerance(cr));
   cairo_identity_matrix(cr);
+  cairo_path_t* const device = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  if (device->status == CAIRO_STATUS_SUCCESS) outline.addPath(cr, device);
+  cairo_path_destroy(device);
   cairo_append_path(cr, &figures);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
-  cairo_pattern_t* const cover = cairo_pop_group(cr);
   useSource(paint);
-  cairo_mask(cr, cover);
-  cairo_pattern_destroy(cover);
+  cairo_fill(cr);
+  cairo_set_matrix(cr, &style.matrix);
 }
 
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool const strokes) {

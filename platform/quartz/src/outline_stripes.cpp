@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "round_outline.h"
 #include "workers.h"
 
 namespace zkplatform::detail {
@@ -328,6 +329,17 @@ void strokeRuns(cairo_t* cr, Outline const& o, std::vector<Run> const& runs) {
   }
 }
 
+// The outline of the runs' stroke (see RoundOutline), as figures to be filled winding.
+void outlineRuns(cairo_t* cr, Outline const& o, std::vector<Run> const& runs, RoundOutline const& outline) {
+  thread_local std::vector<DevicePoint> points;
+  for (Run const& r : runs) {
+    Figure const& f = o.figures[r.figure];
+    points.clear();
+    for (std::size_t k = 0; k <= r.segments; ++k) points.push_back({o.at(f, r.from + k).x, o.at(f, r.from + k).y});
+    outline.add(cr, points.data(), points.size(), f.closed && r.segments == Outline::segments(f));
+  }
+}
+
 void fillRuns(cairo_t* cr, Outline const& o, std::vector<Run> const& runs) {
   for (Run const& r : runs) {
     Figure const& f = o.figures[r.figure];
@@ -472,30 +484,21 @@ void drawStripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Out
         cairo_rectangle(cr, s.x, top, s.width, bottom - top);
         cairo_clip(cr);
       }
-      // The stroke and its corners as one cover, laid in the colour at once (the group as large
-      // as the clip's extents, the clip the mask's alone: applied in the group too, it would
-      // take its edges' pixels twice).
-      bool const grouped = !ownCorners.empty();
-      if (grouped) {
-        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-        cairo_reset_clip(cr);
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-      }
-      strokeRuns(cr, o, runs);
-      cairo_set_line_width(cr, style.width);
-      cairo_set_line_cap(cr, style.cap);
-      cairo_set_line_join(cr, style.join);
-      cairo_set_miter_limit(cr, style.miter);
-      cairo_set_matrix(cr, &style.matrix);
-      cairo_stroke(cr);
-      if (grouped) {
-        cairo_identity_matrix(cr);
+      if (ownCorners.empty()) {
+        strokeRuns(cr, o, runs);
+        cairo_set_line_width(cr, style.width);
+        cairo_set_line_cap(cr, style.cap);
+        cairo_set_line_join(cr, style.join);
+        cairo_set_miter_limit(cr, style.miter);
+        cairo_set_matrix(cr, &style.matrix);
+        cairo_stroke(cr);
+      } else {
+        // The stroke's outline and its corners filled as one shape, which covers each pixel
+        // once, as the library's stroke of the joins the corners stand for would.
+        outlineRuns(cr, o, runs, RoundOutline(style, cairo_get_tolerance(cr)));
         corners->addTo(cr, ownCorners);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_fill(cr);
-        cairo_pattern_t* const cover = cairo_pop_group(cr);
-        cairo_mask(cr, cover);
-        cairo_pattern_destroy(cover);
       }
       cairo_restore(cr);
     };
@@ -540,7 +543,7 @@ bool StripedOutline::lay(cairo_path_t const* path, OutlineStyle const& style, st
   laid->style = style;
   if (!laid->outline.read(path, !style.stroke)) return false;
   if (corners != nullptr && corners->num_data > 0) {
-    if (!style.stroke) return false;
+    if (!style.stroke || style.join != CAIRO_LINE_JOIN_ROUND || style.cap != CAIRO_LINE_CAP_BUTT) return false;
     laid->corners = std::make_unique<Corners>();
     if (!laid->corners->read(corners)) return false;
   }

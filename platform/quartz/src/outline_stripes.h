@@ -63,9 +63,10 @@ class StripedOutline {
   // thread: the library holds the outline of every segment it is given at once (62 MB for a
   // scribble of 100,000), a stripe gets only those that reach it, and the whole takes about as
   // long as the one call. A stroke's `corners` (small closed figures of lines in device units,
-  // the corners of joins its path's stroke leaves out) are filled winding as one cover with it:
-  // a stripe they reach strokes and fills both as one mask, not the one over the other, so that
-  // a translucent colour is laid once where they overlap. Throws where memory runs out.
+  // the corners of joins its path's stroke leaves out) are filled winding as one shape with it:
+  // a stripe they reach fills its stroke's outline (see RoundOutline) and the corners at once,
+  // so that each pixel is covered once, as by the library's one stroke of the joins they stand
+  // for. Only a stroke joined round and capped butt takes corners. Throws where memory runs out.
   bool lay(cairo_path_t const* path, OutlineStyle const& style, std::size_t width, std::size_t height,
            LineBox const& clip, std::size_t mostAtOnce = kMostSegmentsAtOnce, cairo_path_t const* corners = nullptr);
   // Draws the laid path in stripes over the page's pixels (ARGB32, rows of width * 4 bytes,

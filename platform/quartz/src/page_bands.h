@@ -61,7 +61,7 @@ class PageBands {
   bool stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr, bool inDevice = false);
   // The same for a stroke whose cover takes `corners` besides (small closed figures of lines in
   // device units, filled winding: see StripedOutline::lay): drawn here in stripes, or false, the
-  // shapes kept before it drawn, where the caller is to draw it now as one cover.
+  // shapes kept before it drawn, where the caller is to draw it now as one shape.
   bool strokeWithCorners(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, cairo_path_t const* corners);
   // Glyphs as cairo_show_glyphs takes them, with cr's face and font matrix and the options
   // cr was given (which live as long as the process, as the faces do).

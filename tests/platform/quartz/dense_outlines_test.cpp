@@ -412,11 +412,12 @@ TEST(DenseOutlines, ADashedStrokeIsLeftWholeWhereItsDashesWouldNotThin) {
 // A dashed smooth noisy line is drawn as the path of its dashes, lines only, about as much as its
 // width needs however many curves a pixel it holds (here under 400 lines a pixel across). Where
 // two curves meet at an angle under a dash (at a cusp, or where a value lies between two equal
-// ones, so that a curve leaves its point along no arm of its own) and the style bevels them
-// under butt caps, the dash breaks there and the bevel is drawn besides: a triangle turned the
-// one way, within half the width of its join. One whose curves do not pack into slivers, that
-// the library would draw otherwise (a pen wider one way or of one point, a mitre, a bevel under
-// round caps), or a path of lines, is left whole.
+// ones, so that a curve leaves its point along no arm of its own) and the style bevels or mitres
+// them under butt caps, the dash breaks there and the corner is drawn besides, turned the one
+// way: a bevel's triangle within half the width of its join, a mitre's four sides within the
+// mitre limit's reach. One whose curves do not pack into slivers, that the library would draw
+// otherwise (a pen wider one way or of one point, a mitre or a bevel under round caps), or a
+// path of lines, is left whole.
 TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
   OutlineStyle const thin = roundLine(1);
   OutlineStyle const thick = roundLine(5);
@@ -436,7 +437,8 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
   wideBevelled.join = CAIRO_LINE_JOIN_BEVEL;
   DashPattern dashes;
   dashes.lengths = {6, 3};
-  enum Corners { kNone, kSome, kLeftWhole };
+  // No corners, bevels', mitres' among them, or left whole.
+  enum Corners { kNone, kSome, kMitres, kLeftWhole };
   struct Case {
     char const* name;
     std::function<void(cairo_t*)> build;
@@ -449,15 +451,13 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
       {"square caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, square, kNone},
       {"closed", [](cairo_t* cr) { smoothNoise(cr, 20000, 500), cairo_close_path(cr); }, thin, kNone},
       {"a cusp at every value", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thin, kNone},
-      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(),
-       kLeftWhole},
+      {"a cusp at every value, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, thinLine(), kMitres},
       {"a cusp at every value, bevelled", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); }, bevelled, kSome},
       {"a cusp at every value, mitred, round caps", [](cairo_t* cr) { smoothNoise(cr, 20000, 500, 1, true); },
        roundCaps, kLeftWhole},
       {"values alike two apart, mitred", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, thinLine(), kSome},
       {"on three levels, bevelled", [](cairo_t* cr) { smoothNoise(cr, 3000, 256, 1, false, 3); }, wideBevelled, kSome},
-      {"on three levels, mitred", [](cairo_t* cr) { smoothNoise(cr, 3000, 256, 1, false, 3); }, wideMitred,
-       kLeftWhole},
+      {"on three levels, mitred", [](cairo_t* cr) { smoothNoise(cr, 3000, 256, 1, false, 3); }, wideMitred, kMitres},
       {"3 values a pixel", [](cairo_t* cr) { smoothNoise(cr, 2000, 3); }, thin, kLeftWhole},
       {"a few values", [](cairo_t* cr) { smoothNoise(cr, 200, 500); }, thin, kLeftWhole},
       {"under a pen wider one way", [](cairo_t* cr) { smoothNoise(cr, 20000, 500); }, stretched, kLeftWhole},
@@ -469,29 +469,33 @@ TEST(DenseOutlines, ADashedSmoothNoisyLineIsDrawnAsItsDashes) {
     Path const path(c.build);
     std::vector<cairo_path_data_t> drawn, corners;
     EXPECT_EQ(dashedCurves(path.path, c.style, 0.1, dashes, drawn, corners), c.corners != kLeftWhole);
-    EXPECT_EQ(corners.empty(), c.corners != kSome);
+    EXPECT_EQ(corners.empty(), c.corners == kNone || c.corners == kLeftWhole);
     if (c.corners == kLeftWhole) {
       EXPECT_TRUE(drawn.empty());
       continue;
     }
-    // Each corner a triangle from its join, turned the one way (its area positive), reaching no
-    // further than half the width.
-    double const reach = c.style.width / 2 + 1.0 / 256;
+    // Each corner a triangle or a mitre's four sides from its join, turned the one way (its area
+    // positive), reaching no further than half the width or the mitre's limit.
+    double const halfWidth = c.style.width / 2 + 1.0 / 256;
+    std::size_t mitres = 0;
     for (std::size_t i = 0; i < corners.size();) {
       ASSERT_EQ(corners[i].header.type, CAIRO_PATH_MOVE_TO);
       std::vector<cairo_path_data_t> points{corners[i + 1]};
       for (i += 2; corners[i].header.type == CAIRO_PATH_LINE_TO; i += 2) points.push_back(corners[i + 1]);
       ASSERT_EQ(corners[i].header.type, CAIRO_PATH_CLOSE_PATH);
       ++i;
-      EXPECT_EQ(points.size(), 3u);
+      ASSERT_TRUE(points.size() == 3 || (points.size() == 4 && c.style.join == CAIRO_LINE_JOIN_MITER));
+      mitres += points.size() == 4;
       double area = 0.0;
       for (std::size_t k = 0; k < points.size(); ++k) {
         cairo_path_data_t const &p = points[k], &q = points[(k + 1) % points.size()];
         area += p.point.x * q.point.y - q.point.x * p.point.y;
+        double const reach = points.size() == 4 && k == 2 ? halfWidth * c.style.miter : halfWidth;
         EXPECT_LE(std::hypot(p.point.x - points[0].point.x, p.point.y - points[0].point.y), reach);
       }
       EXPECT_GT(area, 0.0);
     }
+    EXPECT_EQ(mitres > 0, c.corners == kMitres);
     Kinds const whole(path.path->data, std::size_t(path.path->num_data)), kept(drawn.data(), drawn.size());
     EXPECT_EQ(kept.curves, 0u);
     EXPECT_EQ(kept.closes, 0u);

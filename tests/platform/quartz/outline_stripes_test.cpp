@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../../platform/quartz/src/outline_stripes.h"
+#include "../../../platform/quartz/src/round_outline.h"
 
 // Named, for the suite's files are compiled as one unit.
 namespace zkstripestest {
@@ -169,14 +170,13 @@ TEST(OutlineStripes, EveryPixelStaysWithinTheStripesLevelsOfOneCall) {
 }
 
 // A stroke's corners (small closed figures its path's stroke leaves out, as a mitre's beyond a
-// round join) laid with it as one cover: within the stripes' levels of the library's stroke and
-// fill of them in one mask, so that a translucent colour is laid once where they overlap, and
-// not as a fill laid over the stroke. Some overlap the stroke, two cross a stripe's edge, one
-// lies beyond the clip.
-TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
+// round join) laid with it as one shape: within the outline's levels of the stroke's outline and
+// the corners filled in one call, so that a translucent colour is laid once where they overlap,
+// and not as a fill laid over the stroke. Some overlap the stroke, two cross a stripe's edge,
+// one lies beyond the clip.
+TEST(OutlineStripes, CornersAreLaidAsOneShapeWithTheStroke) {
   OutlineStyle const style = stroke(2, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_BUTT);
-  // Noise beyond the clip's top and bottom, whose edge rows (half pixels) the cover is clipped
-  // to once.
+  // Noise beyond the clip's top and bottom, whose edge rows (half pixels) the shape is clipped to.
   Points series = noisy(6000, 8);
   for (std::size_t i = 0; i < series.size(); i += 2) series[i][1] = i % 4 == 0 ? 2.0 : 238.0;
   PathHolder const path(series, false);
@@ -192,43 +192,41 @@ TEST(OutlineStripes, CornersAreLaidAsOneCoverWithTheStroke) {
     cairo_close_path(scratchContext.cr);
   }
   cairo_path_t* const corners = cairo_copy_path(scratchContext.cr);
-  // The library's: the stroke and the fill in one mask, laid in the colour.
-  auto const library = [&](bool oneCover) {
+  // The whole: the stroke's outline and the corners in one fill, or the library's stroke and
+  // the corners' fill laid one after the other.
+  auto const whole = [&](bool oneShape) {
     Picture p = drawnOn();
     Context c(p);
     cairo_rectangle(c.cr, kClip.left / 256.0, kClip.top / 256.0, (kClip.right - kClip.left) / 256.0,
                     (kClip.bottom - kClip.top) / 256.0);
     cairo_clip(c.cr);
     cairo_set_source_rgba(c.cr, kColor[0], kColor[1], kColor[2], 0.5);
-    if (oneCover) {
-      // The group is as large as the clip's extents; the clip is the mask's to apply.
-      cairo_push_group_with_content(c.cr, CAIRO_CONTENT_ALPHA);
-      cairo_reset_clip(c.cr);
-      cairo_set_source_rgba(c.cr, 0, 0, 0, 1);
+    if (oneShape) {
+      zkplatform::detail::RoundOutline(style, cairo_get_tolerance(c.cr)).addPath(c.cr, path.path);
+    } else {
+      cairo_append_path(c.cr, path.path);
+      cairo_set_line_width(c.cr, style.width);
+      cairo_set_line_join(c.cr, style.join);
+      cairo_stroke(c.cr);
     }
-    cairo_append_path(c.cr, path.path);
-    cairo_set_line_width(c.cr, style.width);
-    cairo_set_line_join(c.cr, style.join);
-    cairo_stroke(c.cr);
     cairo_append_path(c.cr, corners);
     cairo_fill(c.cr);
-    if (oneCover) {
-      cairo_pattern_t* const cover = cairo_pop_group(c.cr);
-      cairo_mask(c.cr, cover);
-      cairo_pattern_destroy(cover);
-    }
     return p;
   };
   StripedOutline outline;
   ASSERT_TRUE(outline.lay(path.path, style, kWidth, kHeight, kClip, zkplatform::detail::kMostSegmentsAtOnce, corners));
   Picture striped = drawnOn();
   outline.draw(striped.data(), {kColor[0], kColor[1], kColor[2], 0.5f});
-  // A stripe without corners strokes as the library does without a mask; at the clip's edge rows
-  // (half pixels) the mask's cover is rounded once more, by a few levels.
-  Picture const once = library(true);
-  EXPECT_LE(mostLevelsApart(striped, once), zkplatform::detail::kMostStripeLevels + 3);
+  // A stripe without corners strokes as the library does, one with corners fills the outline.
+  Picture const once = whole(true);
+  EXPECT_LE(mostLevelsApart(striped, once), zkplatform::detail::kMostOutlineLevels);
   // The fixture's corners overlap the stroke: laid over it, they would darken the overlap.
-  EXPECT_GT(mostLevelsApart(library(false), once), 20);
+  EXPECT_GT(mostLevelsApart(whole(false), once), 20);
+  // Only a stroke joined round and capped butt takes corners.
+  EXPECT_FALSE(outline.lay(path.path, stroke(2, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT), kWidth, kHeight, kClip,
+                           zkplatform::detail::kMostSegmentsAtOnce, corners));
+  EXPECT_FALSE(outline.lay(path.path, stroke(2, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_ROUND), kWidth, kHeight, kClip,
+                           zkplatform::detail::kMostSegmentsAtOnce, corners));
   // A fill takes no corners.
   OutlineStyle filled;
   PathHolder const area(downward(1500, 4), true);
