@@ -105,7 +105,8 @@ void RoundOutline::add(cairo_t* cr, DevicePoint const* points, std::size_t count
   }
   if (closed && q.size() > 1 && q.back() == q.front()) q.pop_back();
   if (q.size() < 2) return;
-  std::size_t const segments = closed && q.size() > 2 ? q.size() : q.size() - 1;
+  // A closed figure of two points goes there and back, joined round at both.
+  std::size_t const segments = closed ? q.size() : q.size() - 1;
   Segment first{}, last{};
   for (std::size_t k = 0; k < segments; ++k) {
     Segment const s = segment(q[k], q[(k + 1) % q.size()]);

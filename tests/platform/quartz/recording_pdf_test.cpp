@@ -1798,8 +1798,8 @@ TEST(RecordingPdf, DenseSeriesStayWithinTheEdgesLevelsOfTheWholePath) {
        Shape::kSmoothLeavingUpright},
       // Where two curves meet at an angle (a value the one two before it, a turn back on a value,
       // a value between two equal ones on three levels, a peak), the style's join: under butt caps
-      // the dash broken at a bevel and its triangle laid with the dashes as one cover, a mitre left
-      // to the library's whole path.
+      // the dash broken at a bevel or a mitre and its corner filled with the dashes' outline as
+      // one shape.
       {"smooth, dashed, on levels, thin and mitred", 1.0f, 1, LineJoin::Miter, LineCap::Butt, {6, 3}, 0,
        Shape::kSmoothOnLevels},
       {"smooth, dashed, slanted, on few levels, translucent, bevelled", 0.5f, 2, LineJoin::Bevel, LineCap::Butt,

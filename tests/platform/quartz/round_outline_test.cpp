@@ -104,6 +104,7 @@ TEST(RoundOutline, CoversWhatTheLibrarysRoundStrokeCovers) {
   Figure const zigzag{{{20, 20}, {60, 180}, {100, 20}, {100.5, 180}, {140, 100}, {20, 100.25}, {180, 100}}, false};
   Figure const back{{{30, 50}, {170, 50}, {30, 50}, {30, 150}, {170, 151}}, false};
   Figure const closed{{{40, 40}, {160, 60}, {150, 160}, {60, 140}, {100, 100}}, true};
+  Figure const there{{{40, 60}, {160, 150}, {40, 60}}, true};
   Figure const tiny{{{50, 50}, {50.01, 50.01}, {50.2, 50}, {50.2, 52}, {120, 120}, {120, 120}, {121, 119}}, false};
   struct Case {
     char const* name;
@@ -117,6 +118,7 @@ TEST(RoundOutline, CoversWhatTheLibrarysRoundStrokeCovers) {
       {"a wide pen of many vertices", {zigzag}, pen(60)},
       {"turned back on itself", {back}, pen(5)},
       {"closed, and a second figure", {closed, noise(50, 3, 4)}, pen(4)},
+      {"closed, there and back", {there}, pen(7)},
       {"points a unit apart and repeated", {tiny}, pen(2)},
       {"under a turned pen", {zigzag, noise(100, 1.8, 5)}, pen(3, turned)},
       {"under a mirrored pen", {zigzag, closed}, pen(3, mirrored)},
